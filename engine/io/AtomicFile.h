@@ -1,0 +1,19 @@
+#pragma once
+// Files the game rewrites are replaced atomically: write a temp file beside the target, fsync it, rename
+// it over the target, fsync the folder. A crash at any moment leaves the old file or the new one.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::io {
+
+// Returns an empty string on success, else the reason (the old file is then untouched).
+std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+// Whole file as bytes; nullopt when it does not exist or cannot be read (reason in `error`).
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+// Moves an unreadable file aside ("<name>.corrupt-<n>") so nothing overwrites it; returns the new path,
+// or an empty path when it could not be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+}  // namespace engine::io

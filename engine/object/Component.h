@@ -1,0 +1,90 @@
+#pragma once
+// A behaviour attached to a GameObject. Lifecycle hooks are called by the World in a fixed order:
+//   OnCreate, OnActivate when an active object gets the component (or is first activated);
+//   BeforeFirstFrame once before the first Update;
+//   per frame: PhysicsStep (each fixed step) -> Update -> routines -> tweens -> AfterUpdate;
+//   OnDeactivate on deactivation and before OnDestroyed.
+#include <functional>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return active_; }
+    // True once Destroy has been requested (the object still exists until the end of the frame).
+    bool isDestroying() const { return destroying_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts (or resumes, for a stopped routine) a timed routine hosted by this component. The routine runs
+    // at once up to its first wait. It stops when this component is deactivated or destroyed.
+    Routine StartRoutine(Routine routine);
+    void StopRoutine(const Routine& routine);
+    void StopAllRoutines();
+    // Calls `action` once after `delay` seconds of game time, unless this component is deactivated first.
+    void Invoke(std::function<void()> action, float delay);
+    void CancelInvoke();
+
+    // Lifecycle hooks; see the header comment for the order.
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void BeforeFirstFrame() {}
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void PhysicsStep() { wantsPhysicsStep_ = false; }
+    virtual void AfterUpdate() { wantsAfterUpdate_ = false; }
+    virtual void OnDeactivate() {}
+    virtual void OnDestroyed() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+    // Physics messages, sent to the components of a collider's object and of its rigid body's object.
+    virtual void OnTriggerEntered(Collider* /*other*/) {}
+    virtual void OnTriggerLeft(Collider* /*other*/) {}
+    virtual void OnCollided(const Collision& /*collision*/) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;    // OnCreate has run
+    bool started_ = false;    // BeforeFirstFrame has run
+    bool active_ = false;     // OnActivate has run and OnDeactivate has not
+    bool destroying_ = false;
+    // The base hooks clear these the first time they run, so a component that never overrides a
+    // per-frame hook drops out of that phase after one call.
+    bool wantsUpdate_ = true;
+    bool wantsPhysicsStep_ = true;
+    bool wantsAfterUpdate_ = true;
+    int worldIndex_ = -1;  // position in the World's behaviour list
+};
+
+}  // namespace engine

@@ -1,0 +1,418 @@
+#include "engine/object/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/object/TypeName.h"
+#include "engine/settings/Log.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+template <class T>
+std::vector<Ref<T>> Snapshot(const std::vector<T*>& items) {
+    return std::vector<Ref<T>>(items.begin(), items.end());
+}
+
+std::vector<Ref<Component>> SnapshotComponents(const GameObject& go) {
+    std::vector<Ref<Component>> out;
+    out.reserve(go.components().size());
+    for (const auto& c : go.components()) out.emplace_back(c.get());
+    return out;
+}
+}  // namespace
+
+World::World() : previous_(g_current), scenes_(std::make_unique<SceneManager>(*this)) { g_current = this; }
+
+World::~World() {
+    World* outer = g_current;
+    g_current = this;  // objects may look up the World while they are torn down
+    shuttingDown_ = true;
+    scenes_->UnloadAll();
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]) DestroyNow(objects_[i].get());
+    routines_.Clear();
+    objects_.clear();
+    while (!systems_.empty()) systems_.pop_back();
+    systemByType_.clear();
+    g_current = outer == this ? previous_ : outer;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("No World exists");
+    return *g_current;
+}
+
+World* World::TryCurrent() { return g_current; }
+
+// ---------------------------------------------------------------- frame
+
+void World::Step(float realDelta) {
+    World* outer = g_current;
+    g_current = this;
+    time_.BeginFrame(realDelta);
+    scenes_->ProcessPending();
+    input_.Sample(time_.unscaledTime());
+    RunStarts();
+    RunFixedSteps();
+    RunUpdates();
+    routines_.Tick(RoutineScheduler::Phase::Frame);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->TweenPhase(time_.deltaTime());
+    RunAfterUpdates();
+    routines_.Tick(RoutineScheduler::Phase::EndOfFrame);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LatePhase();
+    FlushDestroys();
+    CompactLists();
+    g_current = outer;
+}
+
+void World::StepFrames(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) Step(frameTime);
+}
+
+void World::StepSeconds(float seconds, float frameTime) {
+    double end = time_.unscaledTime() + seconds - 1e-6;
+    while (time_.unscaledTime() < end) Step(frameTime);
+}
+
+void World::RunStarts() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c) continue;
+        if (c->started_) {
+            pendingStart_[i] = nullptr;
+            continue;
+        }
+        if (!c->active_) continue;  // waits until it is activated
+        c->started_ = true;
+        pendingStart_[i] = nullptr;
+        Guard(c, "BeforeFirstFrame", [c] { c->BeforeFirstFrame(); });
+    }
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+}
+
+void World::RunFixedSteps() {
+    while (time_.NextFixedStep()) {
+        time_.SetInFixedStep(true);
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = behaviours_[i];
+            if (c && c->active_ && c->started_ && c->wantsPhysicsStep_)
+                Guard(c, "PhysicsStep", [c] { c->PhysicsStep(); });
+        }
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.fixedDeltaTime());
+        time_.SetInFixedStep(false);
+        routines_.Tick(RoutineScheduler::Phase::FixedStep);
+    }
+}
+
+void World::RunUpdates() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->active_ && c->started_ && c->wantsUpdate_) Guard(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void World::RunAfterUpdates() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->active_ && c->started_ && c->wantsAfterUpdate_)
+            Guard(c, "AfterUpdate", [c] { c->AfterUpdate(); });
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent, bool active) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* go = owned.get();
+    go->sceneHandle_ = parent ? parent->gameObject()->sceneHandle_ : scenes_->SceneForNewObject();
+    go->activeSelf_ = active;
+    go->activeInHierarchy_ = active && (!parent || parent->gameObject()->activeInHierarchy_);
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = go;
+    t->created_ = true;
+    t->active_ = go->activeInHierarchy_;
+    go->transform_ = t.get();
+    go->components_.push_back(std::move(t));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    go->worldIndex_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(owned));
+    ++liveObjects_;
+    return go;
+}
+
+std::vector<GameObject*> World::RootObjectsOf(int sceneHandle) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (go && go->sceneHandle_ == sceneHandle && !go->transform_->parent_) out.push_back(go.get());
+    return out;
+}
+
+GameObject* World::FindGameObject(const std::string& name) const {
+    for (const auto& go : objects_)
+        if (go && !go->destroying_ && go->activeInHierarchy_ && go->name() == name) return go.get();
+    return nullptr;
+}
+
+void World::OnComponentAttached(Component* c) {
+    c->worldIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(c);
+    pendingStart_.push_back(c);
+    if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+}
+
+void World::ActivateComponent(Component* c) {
+    Ref<Component> alive(c);
+    if (!c->created_) {
+        c->created_ = true;
+        Guard(c, "OnCreate", [c] { c->OnCreate(); });
+        if (!alive) return;
+    }
+    if (c->enabled_ && !c->active_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
+        c->active_ = true;
+        Guard(c, "OnActivate", [c] { c->OnActivate(); });
+    }
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (!c->active_) return;
+    c->active_ = false;
+    routines_.StopAllFor(c);
+    Guard(c, "OnDeactivate", [c] { c->OnDeactivate(); });
+}
+
+void World::ActivateTree(GameObject* go) {
+    Ref<GameObject> self(go);
+    go->activeInHierarchy_ = true;
+    for (auto& c : SnapshotComponents(*go)) {
+        if (!self || !go->activeInHierarchy_) return;
+        if (c) ActivateComponent(c.get());
+    }
+    for (auto& child : Snapshot(go->transform_->children_)) {
+        if (!self || !go->activeInHierarchy_) return;
+        if (!child || child->parent_ != go->transform_) continue;
+        GameObject* cg = child->gameObject();
+        if (cg->activeSelf_ && !cg->activeInHierarchy_) ActivateTree(cg);
+    }
+}
+
+void World::DeactivateTree(GameObject* go) {
+    Ref<GameObject> self(go);
+    // Children first, then the object itself.
+    for (auto& child : Snapshot(go->transform_->children_)) {
+        if (!self) return;
+        if (!child || child->parent_ != go->transform_) continue;
+        if (child->gameObject()->activeInHierarchy_) DeactivateTree(child->gameObject());
+    }
+    if (!self) return;
+    go->activeInHierarchy_ = false;
+    for (auto& c : SnapshotComponents(*go)) {
+        if (!self || go->activeInHierarchy_) return;
+        if (c) DeactivateComponent(c.get());
+    }
+}
+
+void World::SetActive(GameObject* go, bool value) {
+    if (go->activeSelf_ == value) return;
+    go->activeSelf_ = value;
+    Transform* parent = go->transform_->parent_;
+    bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
+    if (!parentActive) return;
+    if (value) ActivateTree(go);
+    else DeactivateTree(go);
+}
+
+void World::SetEnabled(Component* c, bool value) {
+    if (c->enabled_ == value) return;
+    c->enabled_ = value;
+    if (value) {
+        if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+    } else {
+        DeactivateComponent(c);
+    }
+}
+
+void World::OnParentChanged(GameObject* go) {
+    Transform* parent = go->transform_->parent_;
+    if (parent) {
+        // A child lives in its parent's scene.
+        int scene = parent->gameObject()->sceneHandle_;
+        std::vector<Transform*> stack{go->transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject()->sceneHandle_ = scene;
+            for (Transform* c : t->children_) stack.push_back(c);
+        }
+    }
+    bool shouldBeActive = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (shouldBeActive && !go->activeInHierarchy_) ActivateTree(go);
+    else if (!shouldBeActive && go->activeInHierarchy_) DeactivateTree(go);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({Ref<Object>(obj), time_.timeAsDouble() + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Can't destroy the Transform of '" + c->gameObject()->name() + "'; destroy the object instead");
+            return;
+        }
+        if (c->destroying_) return;
+        c->destroying_ = true;
+    } else {
+        Log::Warning("Destroy: only objects and components are destroyed by the World");
+        return;
+    }
+    destroyQueue_.emplace_back(obj);
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) DestroyNow(c->gameObject());
+        else DestroyComponentNow(c);
+    }
+}
+
+void World::FlushDestroys() {
+    const double now = time_.timeAsDouble();
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].at <= now + 1e-6) {
+            Destroy(delayedDestroys_[i].target.get());
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroyed may destroy further objects; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& r : batch) {
+            Object* obj = r.get();
+            if (!obj) continue;
+            if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+        }
+    }
+}
+
+void World::DestroyNow(GameObject* go) {
+    Ref<GameObject> self(go);
+    go->destroying_ = true;
+    if (go->activeInHierarchy_) DeactivateTree(go);
+    if (!self) return;
+    for (auto& child : Snapshot(go->transform_->children_))
+        if (child) DestroyNow(child->gameObject());
+    if (!self) return;
+    for (auto& c : SnapshotComponents(*go)) {
+        if (!self) return;
+        if (c && c->created_ && c.get() != go->transform_) {
+            c->destroying_ = true;
+            Component* raw = c.get();
+            Guard(raw, "OnDestroyed", [raw] { raw->OnDestroyed(); });
+        }
+    }
+    if (!self) return;
+    for (const auto& c : go->components_) {
+        RemoveFromLists(c.get());
+        routines_.StopAllFor(c.get());
+    }
+    // Children added while it was being destroyed become roots rather than dangle.
+    for (Transform* orphan : std::vector<Transform*>(go->transform_->children_)) orphan->DetachFromParent();
+    go->transform_->DetachFromParent();
+    const int index = go->worldIndex_;
+    if (index >= 0 && index < static_cast<int>(objects_.size()) && objects_[static_cast<size_t>(index)].get() == go) {
+        objects_[static_cast<size_t>(index)].reset();
+        --liveObjects_;
+        needsCompact_ = true;
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    Ref<Component> alive(c);
+    c->destroying_ = true;
+    DeactivateComponent(c);
+    if (!alive) return;
+    if (c->created_) Guard(c, "OnDestroyed", [c] { c->OnDestroyed(); });
+    if (!alive) return;
+    RemoveFromLists(c);
+    routines_.StopAllFor(c);
+    auto& comps = c->gameObject_->components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != comps.end()) comps.erase(it);
+}
+
+void World::RemoveFromLists(Component* c) {
+    if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
+        behaviours_[static_cast<size_t>(c->worldIndex_)] == c) {
+        behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+        needsCompact_ = true;
+    }
+    c->worldIndex_ = -1;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::CompactLists() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = static_cast<int>(i);
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = static_cast<int>(i);
+}
+
+void World::DestroySceneObjects(int sceneHandle) {
+    for (auto& root : Snapshot(RootObjectsOf(sceneHandle)))
+        if (root) DestroyNow(root.get());
+}
+
+// ---------------------------------------------------------------- app notifications
+
+void World::SendAppPause(bool paused) {
+    auto all = Snapshot(behaviours_);
+    for (auto& c : all)
+        if (c && c->created_) Guard(c.get(), "OnAppPause", [&] { c->OnAppPause(paused); });
+}
+
+void World::SendAppQuit() {
+    auto all = Snapshot(behaviours_);
+    for (auto& c : all)
+        if (c && c->created_) Guard(c.get(), "OnAppQuit", [&] { c->OnAppQuit(); });
+}
+
+void World::ReportException(const Component* component, const char* what, std::exception_ptr error) {
+    std::string reason = "unknown exception";
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    std::string who = "a destroyed component";
+    if (component) {
+        who = ShortTypeName(typeid(*component));
+        if (component->gameObject()) who += " on '" + component->gameObject()->name() + "'";
+    }
+    Log::Error("Exception in " + who + " during " + what + ": " + reason);
+}
+
+}  // namespace engine

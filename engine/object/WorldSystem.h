@@ -1,0 +1,20 @@
+#pragma once
+// A per-World service with hooks into the frame (physics, tweens, ...). Systems are created on first use
+// through World::GetSystem<S>() and live until the World ends, after its objects are gone.
+
+namespace engine {
+
+class World;
+
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // Each fixed step, after the components' PhysicsStep hooks: simulate and send contact messages.
+    virtual void PhysicsPhase(float /*fixedDelta*/) {}
+    // Each frame after Update and the routines, before AfterUpdate: tweens.
+    virtual void TweenPhase(float /*deltaTime*/) {}
+    // Each frame after AfterUpdate and end-of-frame routines, before deferred destroys.
+    virtual void LatePhase() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/settings/SettingsStore.h"
+
+#include "engine/io/AtomicFile.h"
+#include "engine/settings/Log.h"
+
+namespace engine {
+
+SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) { Load(); }
+
+void SettingsStore::Load() {
+    data_ = nlohmann::json::object();
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return;
+    std::string error;
+    auto text = io::ReadFile(path_, &error);
+    std::string reason;
+    if (!text) {
+        reason = error;
+    } else {
+        try {
+            nlohmann::json parsed = nlohmann::json::parse(*text);
+            if (parsed.is_object()) {
+                data_ = std::move(parsed);
+                return;
+            }
+            reason = "not a JSON object";
+        } catch (const nlohmann::json::exception& e) {
+            reason = e.what();
+        }
+    }
+    std::filesystem::path aside = io::KeepAside(path_);
+    Log::Error("Settings file " + path_.string() + " is unreadable (" + reason + "); " +
+               (aside.empty() ? std::string("could not move it aside") : "kept as " + aside.string()) +
+               ", starting with empty settings");
+}
+
+bool SettingsStore::HasKey(const std::string& key) const { return data_.contains(key); }
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = data_.find(key);
+    if (it == data_.end() || !it->is_number_integer()) return defaultValue;
+    return it->get<int>();
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = data_.find(key);
+    if (it == data_.end() || !it->is_number()) return defaultValue;
+    return it->get<float>();
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = data_.find(key);
+    if (it == data_.end() || !it->is_string()) return defaultValue;
+    return it->get<std::string>();
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    data_[key] = value;
+    Save();
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    data_[key] = value;
+    Save();
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    data_[key] = value;
+    Save();
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    if (data_.erase(key) > 0) Save();
+}
+
+void SettingsStore::DeleteAll() {
+    data_ = nlohmann::json::object();
+    Save();
+}
+
+bool SettingsStore::Save() {
+    if (path_.empty()) return true;
+    std::string error = io::WriteFileAtomic(path_, data_.dump(2) + "\n");
+    if (!error.empty()) {
+        Log::Error("Settings could not be saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
