@@ -1,0 +1,21 @@
+#pragma once
+// Named event types of the framework.
+#include <string>
+
+#include "engine/event/Event.h"
+#include "engine/scene/Scene.h"
+#include "save/ExchangeType.h"
+
+class PlayerData;
+
+namespace Orv::Core {
+
+using PlayerDataEvent = engine::Event<const PlayerData&>;
+using CurrencyEvent = engine::Event<ExchangeType, double>;
+using StringEvet = engine::Event<std::string>;
+using AnalyticEvent = engine::Event<std::string, std::string, std::string>;
+using SceneEvent = engine::Event<engine::Scene, bool>;
+using TouchEvent = engine::Event<int>;
+using PlacementEvent = engine::Event<int>;
+
+}  // namespace Orv::Core

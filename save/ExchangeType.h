@@ -1,0 +1,4 @@
+#pragma once
+
+// Currency kinds.
+enum class ExchangeType { Invalid = 0, Coin = 1 };
