@@ -29,31 +29,39 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    ListenerToken AddListener(Handler handler) {
+    // A lambda or other callable; keep the token to remove it.
+    template <class F>
+        requires std::is_invocable_v<F&, Args...>
+    ListenerToken AddListener(F&& callable) {
         Entry e;
         e.token = ++nextToken_;
-        e.handler = std::move(handler);
+        e.handler = Handler(std::forward<F>(callable));
+        const uint64_t token = e.token;
         Add(std::move(e));
-        return {e.token};
+        return {token};
     }
 
     template <class T>
-    void AddListener(T* object, void (T::*method)(Args...)) {
+    ListenerToken AddListener(T* object, void (T::*method)(Args...)) {
         Entry e;
         e.token = ++nextToken_;
         e.object = object;
         StoreMethod(e, method);
         if constexpr (std::is_base_of_v<Object, T>) e.life = static_cast<const Object*>(object)->life();
         e.handler = [object, method](Args... args) { (object->*method)(args...); };
+        const uint64_t token = e.token;
         Add(std::move(e));
+        return {token};
     }
 
-    void AddListener(void (*function)(Args...)) {
+    ListenerToken AddListener(void (*function)(Args...)) {
         Entry e;
         e.token = ++nextToken_;
         e.function = function;
         e.handler = function;
+        const uint64_t token = e.token;
         Add(std::move(e));
+        return {token};
     }
 
     void RemoveListener(ListenerToken token) {
