@@ -85,6 +85,10 @@ private:
     bool wantsPhysicsStep_ = true;
     bool wantsAfterUpdate_ = true;
     int worldIndex_ = -1;  // position in the World's behaviour list
+    // Positions in the World's per-phase lists (-1 once the component dropped out of that phase).
+    int updateSlot_ = -1;
+    int physicsSlot_ = -1;
+    int afterUpdateSlot_ = -1;
 };
 
 }  // namespace engine

@@ -93,15 +93,28 @@ void World::RunStarts() {
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
 }
 
+template <class Hook>
+void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool Component::*wants, const char* what,
+                     Hook hook) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->active_ || !c->started_) continue;
+        Guard(c, what, [&] { hook(c); });
+        // The base hook clears the flag: such a component never needs this phase again.
+        if (list[i] == c && !(c->*wants)) {
+            list[i] = nullptr;
+            c->*slot = -1;
+            needsCompact_ = true;
+        }
+    }
+}
+
 void World::RunFixedSteps() {
     while (time_.NextFixedStep()) {
         time_.SetInFixedStep(true);
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->active_ && c->started_ && c->wantsPhysicsStep_)
-                Guard(c, "PhysicsStep", [c] { c->PhysicsStep(); });
-        }
+        RunPhase(physicsList_, &Component::physicsSlot_, &Component::wantsPhysicsStep_, "PhysicsStep",
+                 [](Component* c) { c->PhysicsStep(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsPhase(time_.fixedDeltaTime());
         time_.SetInFixedStep(false);
         routines_.Tick(RoutineScheduler::Phase::FixedStep);
@@ -109,20 +122,13 @@ void World::RunFixedSteps() {
 }
 
 void World::RunUpdates() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->active_ && c->started_ && c->wantsUpdate_) Guard(c, "Update", [c] { c->Update(); });
-    }
+    RunPhase(updateList_, &Component::updateSlot_, &Component::wantsUpdate_, "Update",
+             [](Component* c) { c->Update(); });
 }
 
 void World::RunAfterUpdates() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->active_ && c->started_ && c->wantsAfterUpdate_)
-            Guard(c, "AfterUpdate", [c] { c->AfterUpdate(); });
-    }
+    RunPhase(afterUpdateList_, &Component::afterUpdateSlot_, &Component::wantsAfterUpdate_, "AfterUpdate",
+             [](Component* c) { c->AfterUpdate(); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -165,6 +171,12 @@ GameObject* World::FindGameObject(const std::string& name) const {
 void World::OnComponentAttached(Component* c) {
     c->worldIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(c);
+    c->updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(c);
+    c->physicsSlot_ = static_cast<int>(physicsList_.size());
+    physicsList_.push_back(c);
+    c->afterUpdateSlot_ = static_cast<int>(afterUpdateList_.size());
+    afterUpdateList_.push_back(c);
     pendingStart_.push_back(c);
     if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
@@ -368,6 +380,16 @@ void World::RemoveFromLists(Component* c) {
         needsCompact_ = true;
     }
     c->worldIndex_ = -1;
+    auto drop = [&](std::vector<Component*>& list, int& slot) {
+        if (slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<size_t>(slot)] == c) {
+            list[static_cast<size_t>(slot)] = nullptr;
+            needsCompact_ = true;
+        }
+        slot = -1;
+    };
+    drop(updateList_, c->updateSlot_);
+    drop(physicsList_, c->physicsSlot_);
+    drop(afterUpdateList_, c->afterUpdateSlot_);
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -376,6 +398,13 @@ void World::CompactLists() {
     needsCompact_ = false;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = static_cast<int>(i);
+    auto compact = [](std::vector<Component*>& list, int Component::*slot) {
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+    };
+    compact(updateList_, &Component::updateSlot_);
+    compact(physicsList_, &Component::physicsSlot_);
+    compact(afterUpdateList_, &Component::afterUpdateSlot_);
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = static_cast<int>(i);
 }

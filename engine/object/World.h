@@ -94,6 +94,9 @@ private:
     void DestroyComponentNow(Component* c);
     void RunStarts();
     void RunFixedSteps();
+    template <class Hook>
+    void RunPhase(std::vector<Component*>& list, int Component::*slot, bool Component::*wants, const char* what,
+                  Hook hook);
     void RunUpdates();
     void RunAfterUpdates();
     void FlushDestroys();
@@ -110,6 +113,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t liveObjects_ = 0;
     std::vector<Component*> behaviours_;     // every non-Transform component, creation order
+    // Per-phase lists in creation order; a component leaves one when it turns out not to override it.
+    std::vector<Component*> updateList_;
+    std::vector<Component*> physicsList_;
+    std::vector<Component*> afterUpdateList_;
     std::vector<Component*> pendingStart_;   // waiting for BeforeFirstFrame
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {
