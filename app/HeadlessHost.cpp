@@ -31,11 +31,7 @@ int HeadlessHost::Run() {
     }
 
     Boot();
-    if (options_.seconds) {
-        world_->StepSeconds(*options_.seconds - world_->time().unscaledTime(), kFrameTime);
-    } else {
-        world_->StepFrames(options_.frames - static_cast<int>(world_->time().frameCount()), kFrameTime);
-    }
+    Play();
 
     world_->SendAppQuit();
     engine::App::SetPlaying(false);
@@ -52,6 +48,21 @@ void HeadlessHost::Boot() {
     // The boot scene is built at the start of the first frame; its managers raise nothing before 0.5 s.
     world_->Step(kFrameTime);
     if (options_.printEvents) WatchEvents();
+}
+
+void HeadlessHost::Play() {
+    auto finished = [this] {
+        if (options_.seconds) return world_->time().unscaledTime() >= *options_.seconds - 1e-6;
+        return world_->time().frameCount() >= options_.frames;
+    };
+    bool nextPending = options_.nextAt.has_value();
+    while (!finished()) {
+        world_->Step(kFrameTime);
+        if (nextPending && world_->time().time() >= *options_.nextAt - 1e-6) {
+            nextPending = false;
+            if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
+        }
+    }
 }
 
 void HeadlessHost::WatchEvents() {
