@@ -76,6 +76,16 @@ TEST_F(LevelFlowTest, LoopingPastATrailingTutorialWrapsToTheFirstPlayableLevel) 
     EXPECT_EQ(m_.levels->LevelIndex(), 0);
 }
 
+TEST_F(LevelFlowTest, ANegativeStoredIndexIsReportedAndNothingLoads) {
+    Boot(kTutorialAndTwo);
+    Settings::SetInt(PlayerPrefKeys::LastLevel, -3);
+    EXPECT_THROW(m_.levels->CurrentLevel(), std::out_of_range);
+    Settings::SetInt(PlayerPrefKeys::IsLooping, 1);
+    EXPECT_EQ(m_.levels->LevelIndex(), -3);
+    EXPECT_THROW(m_.levels->LoadLastLevel(), std::out_of_range);
+    EXPECT_FALSE(m_.scenes->loadingInProgress());
+}
+
 TEST_F(LevelFlowTest, PreviousFromTheFirstLevelGoesToTheLast) {
     Boot(kTutorialAndTwo);
     m_.levels->LoadPreviousLevel();
