@@ -1,2 +1,6 @@
 // Keeps test_support non-empty.
-namespace test_support_anchor { int Anchor() { return 0; } }
+namespace test_support_anchor {
+int Anchor() {
+    return 0;
+}
+}  // namespace test_support_anchor
