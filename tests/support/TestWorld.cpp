@@ -36,9 +36,7 @@ WorldTest::WorldTest() {
     world_ = std::make_unique<engine::World>();
 }
 
-WorldTest::~WorldTest() {
-    world_.reset();
-}
+WorldTest::~WorldTest() { world_.reset(); }
 
 void WorldTest::RestartWorld() {
     world_.reset();
@@ -46,8 +44,7 @@ void WorldTest::RestartWorld() {
 }
 
 std::filesystem::path AssetsDir() {
-    if (const char* src = std::getenv("NOODLE_SOURCE_DIR"); src && *src)
-        return std::filesystem::path(src) / "assets";
+    if (const char* src = std::getenv("NOODLE_SOURCE_DIR"); src && *src) return std::filesystem::path(src) / "assets";
     return std::filesystem::current_path() / "assets";
 }
 

@@ -13,14 +13,14 @@ namespace testing_support {
 
 // A temporary folder removed when the object goes away.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -29,7 +29,7 @@ void ConfigureApp(const std::filesystem::path& dataDir);
 
 // A test with its own World, data folder and captured log.
 class WorldTest : public ::testing::Test {
-  protected:
+protected:
     WorldTest();
     ~WorldTest() override;
 

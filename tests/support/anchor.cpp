@@ -1,6 +1,2 @@
 // Keeps test_support non-empty.
-namespace test_support_anchor {
-int Anchor() {
-    return 0;
-}
-}  // namespace test_support_anchor
+namespace test_support_anchor { int Anchor() { return 0; } }
