@@ -34,11 +34,12 @@ int HeadlessHost::Run() {
     Play();
 
     world_->SendAppQuit();
+    const long long frames = world_->time().frameCount();
+    const float seconds = world_->time().time();
+    world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
     const int errors = engine::Log::errorCount();
-    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n",
-                 static_cast<long long>(world_->time().frameCount()), world_->time().time(), errors);
-    world_.reset();
+    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n", frames, seconds, errors);
     return errors == 0 ? 0 : 1;
 }
 
