@@ -97,15 +97,28 @@ template <class Hook>
 void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool Component::*wants, const char* what,
                      Hook hook) {
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c || !c->active_ || !c->started_) continue;
-        Guard(c, what, [&] { hook(c); });
-        // The base hook clears the flag: such a component never needs this phase again.
-        if (list[i] == c && !(c->*wants)) {
-            list[i] = nullptr;
-            c->*slot = -1;
-            needsCompact_ = true;
+    size_t i = 0;
+    // One guarded region for the whole walk keeps the per-component cost to the call itself; after an
+    // exception the walk picks up at the next component.
+    while (i < n) {
+        Component* current = nullptr;
+        try {
+            for (; i < n; ++i) {
+                Component* c = list[i];
+                if (!c || !c->active_ || !c->started_) continue;
+                current = c;
+                hook(c);
+                // The base hook clears the flag: such a component never needs this phase again.
+                if (list[i] == c && !(c->*wants)) {
+                    list[i] = nullptr;
+                    c->*slot = -1;
+                    needsCompact_ = true;
+                }
+            }
+        } catch (...) {
+            // The component may have destroyed itself before throwing; name it only if it is still listed.
+            ReportException(list[i] == current ? current : nullptr, what, std::current_exception());
+            ++i;
         }
     }
 }
