@@ -6,11 +6,13 @@
 #include "engine/scene/Scene.h"
 #include "save/ExchangeType.h"
 
+namespace Orv::Utilities {
 class PlayerData;
+}
 
 namespace Orv::Core {
 
-using PlayerDataEvent = engine::Event<const PlayerData&>;
+using PlayerDataEvent = engine::Event<const Orv::Utilities::PlayerData&>;
 using CurrencyEvent = engine::Event<ExchangeType, double>;
 using StringEvet = engine::Event<std::string>;
 using AnalyticEvent = engine::Event<std::string, std::string, std::string>;
