@@ -117,6 +117,10 @@ IdleStatLoadResult ParseIdleStats(const std::string& text, const std::string& fi
         check.Fail("byte " + std::to_string(e.byte), std::string("not valid JSON (") + e.what() + ")");
         result.errors = std::move(check.errors);
         return result;
+    } catch (const nlohmann::json::exception& e) {
+        check.Fail("/", std::string("not valid JSON (") + e.what() + ")");
+        result.errors = std::move(check.errors);
+        return result;
     }
     if (!root.is_object()) {
         check.Fail("/", std::string("must be an object, found ") + root.type_name());
