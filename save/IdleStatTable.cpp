@@ -80,7 +80,7 @@ class Checker {
             if (!type || *type == ExchangeType::Invalid)
                 Fail(place + "/ExchangeType", "must name a currency (\"Coin\")");
             else
-                s.exchangeType = *type;
+                s.ExchangeType = *type;
         }
         out = std::move(s);
     }
