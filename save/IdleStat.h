@@ -12,7 +12,7 @@ struct IdleStat {
     float InitialValue = 1.0f;
     float UpgradeMultiplier = 1.2f;  // added per level
     float InitialCost = 40.0f;
-    float CostMultiplier = 1.1f;  // price factor per level
+    float CostMultiplier = 1.1f;                               // price factor per level
     Orv::ExchangeType ExchangeType = Orv::ExchangeType::Coin;  // the currency that pays for levels
 
     int Level() const;
