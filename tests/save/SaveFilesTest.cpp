@@ -97,7 +97,9 @@ TEST_F(SaveFilesTest, ReadableOddFilesKeepTheFreshRecordsBalances) {
         WriteRaw(PlayerFile(), c.bytes);
         auto loaded = LoadPlayer();
         EXPECT_EQ(loaded.has_value(), c.record);
-        if (loaded) EXPECT_EQ(loaded->CurrencyData().at(ExchangeType::Coin), c.coins);
+        if (loaded) {
+            EXPECT_EQ(loaded->CurrencyData().at(ExchangeType::Coin), c.coins);
+        }
         EXPECT_EQ(log_.errors(), 0);
         EXPECT_EQ(ReadRaw(PlayerFile()), c.bytes) << "a readable file stays where it is";
     }
