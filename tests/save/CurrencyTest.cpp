@@ -84,10 +84,7 @@ TEST_F(ExchaneManagerTest, ExchangesChangeThePlayerRecord) {
     ExchaneManager::OnExchange.RemoveListener(token);
 }
 
-TEST_F(ExchaneManagerTest, WithoutAPlayerRecordItLogsAndKeepsItsOwnMap) {
-    Orv::PlayerDataOwner* saved = &owner_;
-    (void)saved;
-    // A second owner shadows the first; destroy it to check the lookup follows lifetimes.
+TEST_F(ExchaneManagerTest, TheManagerSharesTheNewestRecordsMap) {
     auto other = std::make_unique<Orv::PlayerDataOwner>();
     other->PlayerData().CurrencyData()[ExchangeType::Coin] = 7;
     ExchaneManager* manager = MakeManager();
@@ -95,6 +92,16 @@ TEST_F(ExchaneManagerTest, WithoutAPlayerRecordItLogsAndKeepsItsOwnMap) {
     other.reset();
     EXPECT_TRUE(manager->DoExchange(ExchangeType::Coin, 1)) << "the shared map outlives the record";
     EXPECT_EQ(manager->GetData(ExchangeType::Coin), 8.0);
+}
+
+class ExchaneManagerAloneTest : public testing_support::WorldTest {};
+
+TEST_F(ExchaneManagerAloneTest, WithoutAPlayerRecordItLogsAndKeepsItsOwnMap) {
+    auto* manager = world().CreateGameObject("Managers")->AddComponent<ExchaneManager>();
+    EXPECT_EQ(manager->GetData(ExchangeType::Coin), 0.0);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, "no player record"), 1);
+    EXPECT_TRUE(manager->DoExchange(ExchangeType::Coin, 5));
+    EXPECT_EQ(manager->GetData(ExchangeType::Coin), 5.0);
 }
 
 }  // namespace
