@@ -8,11 +8,13 @@
 #include "save/ExchangeType.h"
 #include "services/Swipe.h"
 
+namespace Orv::Utilities {
 class PlayerData;
+}
 
 namespace Orv::Core {
 
-using PlayerDataEvent = engine::Event<const PlayerData&>;
+using PlayerDataEvent = engine::Event<const Orv::Utilities::PlayerData&>;
 using CurrencyEvent = engine::Event<ExchangeType, double>;
 using StringEvet = engine::Event<std::string>;
 using AnalyticEvent = engine::Event<std::string, std::string, std::string>;
