@@ -6,6 +6,7 @@
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
+#include "content/SaveServiceManagers.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
@@ -32,6 +33,10 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
     AddManager<SceneController>("SceneController");
     AddManager<LevelManager>("LevelManager")->LevelData = levels;
     AddManager<GameManager>("GameManager");
+    // Built inactive so every manager exists before the first one wakes up.
+    engine::GameObject* services = engine::GameObject::CreateInactive("Services");
+    AddSaveAndServiceManagers(*services);
+    services->SetActive(true);
     AddManager<Orv::Core::InputManager>("InputManager");
     AddManager<InitManager>("InitManager");
 }

@@ -2,16 +2,10 @@
 
 #include "core/FrameworkEventManager.h"
 
-// The managers live in core/; once they are part of the build their events are used directly.
-#if __has_include("core/Managers.h") && __has_include("core/GameManager.h") &&                \
-                                                      __has_include("core/LevelManager.h") && \
-                                                                    __has_include("core/SceneController.h")
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Managers.h"
 #include "core/SceneController.h"
-#define NOODLE_HAVE_BOOT_MANAGERS 1
-#endif
 
 namespace {
 std::function<ManagerEvents()>& Source() {
@@ -21,8 +15,6 @@ std::function<ManagerEvents()>& Source() {
 
 ManagerEvents FromBootManagers() {
     ManagerEvents events;
-#ifdef NOODLE_HAVE_BOOT_MANAGERS
-    using namespace Orv::Core;
     if (!Managers::Instance()) return events;
     events.managersLoaded = true;
     if (auto* level = LevelManager::Instance()) {
@@ -37,7 +29,6 @@ ManagerEvents FromBootManagers() {
         events.OnSceneStartedLoading = &scenes->OnSceneStartedLoading;
         events.OnSceneUnloading = &scenes->OnSceneUnloading;
     }
-#endif
     return events;
 }
 }  // namespace
