@@ -386,3 +386,13 @@ TEST_F(TweenTest, AnUpdateCallbackMayKillItsOwnTweenAndStartAnother) {
     EXPECT_EQ(value, 0.0f);
     EXPECT_FALSE(Tween::IsTweening("9FillTweenID"));
 }
+
+TEST_F(TweenTest, ATweenOnNothingIsRefusedWithAWarning) {
+    auto handle = Tween::Scale(nullptr, 1.0f, 0.5f).SetId("x").SetEase(Ease::OutBack);
+    Tween::Fade(nullptr, 0.0f, 0.5f);
+    Tween::MaterialColor(nullptr, Color::red(), 0.5f);
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(Tween::IsTweening("x"));
+    EXPECT_TRUE(log_.Contains("no target"));
+    Frames(2);
+}
