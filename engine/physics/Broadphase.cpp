@@ -72,8 +72,10 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         }
     };
     size_t si = 0, mi = 0;
-    while (mi < movers_.size()) {
-        bool takeStatic = si < statics_.size() && lo(statics_[si]) <= lo(movers_[mi]);
+    // Statics after the last mover still matter while some mover reaches them.
+    while (mi < movers_.size() || (si < statics_.size() && !activeMovers_.empty())) {
+        bool takeStatic =
+            si < statics_.size() && (mi == movers_.size() || lo(statics_[si]) <= lo(movers_[mi]));
         if (takeStatic) {
             int s = statics_[si++];
             float at = lo(s);
