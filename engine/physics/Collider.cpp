@@ -82,10 +82,14 @@ Shape BoxCollider::WorldShape() const {
     Pose p = WorldPose(transform());
     Shape out;
     out.kind = ShapeKind::Box;
-    out.center = p.position + p.rotation * Vector3::Scale(center_, p.scale);
-    out.axis[0] = p.rotation * Vector3::right();
-    out.axis[1] = p.rotation * Vector3::up();
-    out.axis[2] = p.rotation * Vector3::forward();
+    if (p.rotation == Quaternion::identity()) {
+        out.center = p.position + Vector3::Scale(center_, p.scale);
+    } else {
+        out.center = p.position + p.rotation * Vector3::Scale(center_, p.scale);
+        out.axis[0] = p.rotation * Vector3::right();
+        out.axis[1] = p.rotation * Vector3::up();
+        out.axis[2] = p.rotation * Vector3::forward();
+    }
     out.half = Abs(Vector3::Scale(size_, p.scale)) * 0.5f;
     return out;
 }

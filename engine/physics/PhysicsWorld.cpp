@@ -115,7 +115,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     p.collider = nullptr;
     p.body = nullptr;
     p.serial = 0;
-    p.chain.clear();
+    p.chainSize = 0;
     boxes_[slot].alive = false;
     boxes_[slot].serial = 0;
     freeSlots_.push_back(c->proxy_);
@@ -151,9 +151,15 @@ void PhysicsWorld::RefreshShape(Proxy& p) {
     p.shape = c->WorldShape();
     p.trigger = c->isTrigger();
     p.shapeVersion = c->shapeVersion_;
-    p.chain.clear();
-    for (const Transform* t = c->transform(); t; t = t->parent())
-        p.chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    p.chainSize = 0;
+    p.deep = false;
+    for (const Transform* t = c->transform(); t; t = t->parent()) {
+        if (p.chainSize == Proxy::kChainDepth) {
+            p.deep = true;
+            break;
+        }
+        p.chain[p.chainSize++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+    }
     BroadphaseBox& box = boxes_[static_cast<size_t>(c->proxy_)];
     p.shape.ComputeBounds(box.lo, box.hi);
     if (!p.trigger) {
@@ -168,8 +174,9 @@ bool PhysicsWorld::SyncProxy(int slot) {
     const Collider* c = p.collider;
     bool chainChanged = false, poseChanged = false;
     size_t i = 0;
+    const auto size = static_cast<size_t>(p.chainSize);
     for (const Transform* t = c->transform(); t; t = t->parent(), ++i) {
-        if (i >= p.chain.size() || p.chain[i].transform != t) {
+        if (i >= size || p.chain[i].transform != t) {
             chainChanged = true;
             break;
         }
@@ -178,7 +185,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
               link.scale == t->localScale()))
             poseChanged = true;
     }
-    if (i != p.chain.size()) chainChanged = true;
+    if (i != size || p.deep) chainChanged = true;
     BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
     if (chainChanged || p.bodyEpoch != bodyEpoch_) {
         p.bodyEpoch = bodyEpoch_;
@@ -367,42 +374,37 @@ void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
     const Proxy& b = proxies_[static_cast<size_t>(pair.slotB)];
     Vector3 va = a.body ? a.body->velocity() : Vector3{};
     Vector3 vb = b.body ? b.body->velocity() : Vector3{};
-    messages_.push_back(
-        {kind, a.collider, b.collider, a.body, b.body, a.serial, b.serial, va - vb, pair.contact});
-    messages_.push_back({kind,
-                         b.collider,
-                         a.collider,
-                         b.body,
-                         a.body,
-                         b.serial,
-                         a.serial,
-                         vb - va,
-                         {pair.contact.point, -pair.contact.normal}});
+    messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
+    ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
+    messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
 }
 
+// Handlers may destroy, deactivate or create anything, so nothing is held across a call: slots and serials
+// are re-checked before each one (a collider is unregistered before it can be destroyed, and a body is
+// cleared from the proxies before it is), and the proxy table is indexed afresh each time.
 void PhysicsWorld::Dispatch() {
     if (messages_.empty()) return;
     std::vector<Message> batch;
     batch.swap(messages_);
     for (const Message& m : batch) {
         auto valid = [&] {
-            Collider* self = m.self.get();
-            Collider* other = m.other.get();
-            return self && other && self->serial_ == m.selfSerial && other->serial_ == m.otherSerial;
+            return StillRegistered(m.self, m.selfSerial) && StillRegistered(m.other, m.otherSerial);
         };
         if (!valid()) continue;
-        GameObject* targets[2] = {m.self->gameObject(), nullptr};
-        if (Rigidbody* body = m.selfBody.get(); body && body->gameObject() != targets[0])
-            targets[1] = body->gameObject();
-        Ref<GameObject> second(targets[1]);
-        for (int t = 0; t < 2; ++t) {
-            GameObject* go = t == 0 ? m.self->gameObject() : second.get();
-            if (!go || !valid()) continue;
-            Ref<GameObject> alive(go);
-            for (size_t k = 0; alive && k < go->components().size() && valid(); ++k) {
+        Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
+        const bool toBody =
+            body && body->gameObject() != proxies_[static_cast<size_t>(m.self)].collider->gameObject();
+        for (int target = 0; target < (toBody ? 2 : 1); ++target) {
+            for (size_t k = 0;; ++k) {
+                if (!valid()) break;
+                const Proxy& self = proxies_[static_cast<size_t>(m.self)];
+                if (target == 1 && self.body != body) break;  // the body went away
+                GameObject* go = target == 0 ? self.collider->gameObject() : body->gameObject();
+                if (k >= go->components().size()) break;
                 Component* comp = go->components()[k].get();
                 if (comp->isDestroying()) continue;
-                Collider* other = m.other.get();
+                const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];
+                Collider* other = otherProxy.collider;
                 switch (m.kind) {
                     case MessageKind::Entered:
                         World::Guard(comp, "OnTriggerEntered", [&] { comp->OnTriggerEntered(other); });
@@ -413,7 +415,7 @@ void PhysicsWorld::Dispatch() {
                     case MessageKind::Collided: {
                         Collision collision;
                         collision.collider = other;
-                        collision.rigidbody = m.otherBody.get();
+                        collision.rigidbody = otherProxy.body;
                         collision.gameObject = other->gameObject();
                         collision.relativeVelocity = m.relativeVelocity;
                         collision.contacts.push_back(m.contact);

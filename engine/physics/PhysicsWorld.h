@@ -80,7 +80,11 @@ class PhysicsWorld final : public WorldSystem {
         std::uint64_t bodyEpoch = 0;
         bool trigger = false;
         Shape shape;
-        std::vector<Link> chain;  // the transform and its parents as last seen
+        // The transform and its parents as last seen; deeper chains are re-read every step.
+        static constexpr int kChainDepth = 4;
+        Link chain[kChainDepth];
+        int chainSize = 0;
+        bool deep = false;
     };
     struct Pair {
         std::uint32_t serialA, serialB;  // serialA < serialB
@@ -94,8 +98,7 @@ class PhysicsWorld final : public WorldSystem {
     enum class MessageKind { Entered, Left, Collided };
     struct Message {
         MessageKind kind;
-        Ref<Collider> self, other;
-        Ref<Rigidbody> selfBody, otherBody;
+        int self, other;  // proxy slots, valid while their serials still match
         std::uint32_t selfSerial, otherSerial;
         Vector3 relativeVelocity;
         ContactPoint contact;

@@ -98,8 +98,11 @@ Contact BoxBox(const Shape& a, const Shape& b) {
     Vector3 axes[15];
     int n = 0;
     for (int i = 0; i < 3; ++i) axes[n++] = a.axis[i];
-    for (int i = 0; i < 3; ++i) axes[n++] = b.axis[i];
-    for (int i = 0; i < 3; ++i)
+    // Boxes turned alike (the common case: neither turned) need only their shared face axes.
+    const bool aligned = a.axis[0] == b.axis[0] && a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2];
+    if (!aligned)
+        for (int i = 0; i < 3; ++i) axes[n++] = b.axis[i];
+    for (int i = 0; i < 3 && !aligned; ++i)
         for (int j = 0; j < 3; ++j) {
             Vector3 c = Vector3::Cross(a.axis[i], b.axis[j]);
             float m = c.sqrMagnitude();
@@ -111,9 +114,14 @@ Contact BoxBox(const Shape& a, const Shape& b) {
     for (int k = 0; k < n; ++k) {
         Vector3 L = axes[k];
         float ra = 0.0f, rb = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            ra += a.half[i] * std::fabs(Vector3::Dot(a.axis[i], L));
-            rb += b.half[i] * std::fabs(Vector3::Dot(b.axis[i], L));
+        if (aligned) {
+            ra = a.half[k];
+            rb = b.half[k];
+        } else {
+            for (int i = 0; i < 3; ++i) {
+                ra += a.half[i] * std::fabs(Vector3::Dot(a.axis[i], L));
+                rb += b.half[i] * std::fabs(Vector3::Dot(b.axis[i], L));
+            }
         }
         float dist = Vector3::Dot(t, L);
         float overlap = ra + rb - std::fabs(dist);
