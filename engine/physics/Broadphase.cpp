@@ -21,38 +21,39 @@ void AllPairsBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std
 void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) {
     const auto& boxes = input.boxes;
     const int axis = axis_;
-    auto lo = [&](int i) { return boxes[static_cast<size_t>(i)].lo[axis]; };
-    auto hi = [&](int i) { return boxes[static_cast<size_t>(i)].hi[axis]; };
+    auto entry = [&](size_t i) { return Entry{boxes[i].lo[axis], boxes[i].hi[axis], static_cast<int>(i)}; };
 
-    if (input.staticVersion != staticVersion_ || input.membershipVersion != membershipVersion_) {
-        if (input.staticVersion != staticVersion_) {
-            statics_.clear();
-            for (size_t i = 0; i < boxes.size(); ++i)
-                if (boxes[i].alive && boxes[i].isStatic) statics_.push_back(static_cast<int>(i));
-            std::sort(statics_.begin(), statics_.end(), [&](int a, int b) { return lo(a) < lo(b); });
-        }
-        // Keep the surviving movers in their old order so the insertion sort below stays cheap.
-        std::vector<char> seen(boxes.size(), 0);
-        std::vector<int> kept;
-        kept.reserve(movers_.size());
-        for (int i : movers_)
-            if (static_cast<size_t>(i) < boxes.size() && boxes[static_cast<size_t>(i)].alive &&
-                !boxes[static_cast<size_t>(i)].isStatic && !seen[static_cast<size_t>(i)]) {
-                seen[static_cast<size_t>(i)] = 1;
-                kept.push_back(i);
-            }
+    if (input.staticVersion != staticVersion_) {
+        statics_.clear();
         for (size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i].alive && !boxes[i].isStatic && !seen[i]) kept.push_back(static_cast<int>(i));
+            if (boxes[i].alive && boxes[i].isStatic) statics_.push_back(entry(i));
+        std::sort(statics_.begin(), statics_.end(),
+                  [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
+    }
+    if (input.staticVersion != staticVersion_ || input.membershipVersion != membershipVersion_) {
+        // Keep the surviving movers in their old order so the insertion sort below stays cheap.
+        seen_.assign(boxes.size(), 0);
+        std::vector<Entry> kept;
+        kept.reserve(boxes.size());
+        for (const Entry& e : movers_) {
+            const auto i = static_cast<size_t>(e.slot);
+            if (i < boxes.size() && boxes[i].alive && !boxes[i].isStatic && !seen_[i]) {
+                seen_[i] = 1;
+                kept.push_back(e);
+            }
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].alive && !boxes[i].isStatic && !seen_[i]) kept.push_back(entry(i));
         movers_.swap(kept);
         staticVersion_ = input.staticVersion;
         membershipVersion_ = input.membershipVersion;
     }
 
+    for (Entry& e : movers_) e = entry(static_cast<size_t>(e.slot));
     for (size_t i = 1; i < movers_.size(); ++i) {
-        int v = movers_[i];
-        float key = lo(v);
+        Entry v = movers_[i];
         size_t j = i;
-        while (j > 0 && lo(movers_[j - 1]) > key) {
+        while (j > 0 && movers_[j - 1].lo > v.lo) {
             movers_[j] = movers_[j - 1];
             --j;
         }
@@ -61,9 +62,9 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
 
     activeStatics_.clear();
     activeMovers_.clear();
-    auto purge = [&](std::vector<int>& active, float at) {
+    auto purge = [](std::vector<Entry>& active, float at) {
         for (size_t k = 0; k < active.size();) {
-            if (hi(active[k]) < at) {
+            if (active[k].hi < at) {
                 active[k] = active.back();
                 active.pop_back();
             } else {
@@ -74,26 +75,23 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     size_t si = 0, mi = 0;
     // Statics after the last mover still matter while some mover reaches them.
     while (mi < movers_.size() || (si < statics_.size() && !activeMovers_.empty())) {
-        bool takeStatic =
-            si < statics_.size() && (mi == movers_.size() || lo(statics_[si]) <= lo(movers_[mi]));
+        bool takeStatic = si < statics_.size() && (mi == movers_.size() || statics_[si].lo <= movers_[mi].lo);
         if (takeStatic) {
-            int s = statics_[si++];
-            float at = lo(s);
-            purge(activeMovers_, at);
-            for (int m : activeMovers_)
-                if (BoxesOverlap(boxes[static_cast<size_t>(s)], boxes[static_cast<size_t>(m)]))
-                    pairs.emplace_back(s, m);
+            const Entry s = statics_[si++];
+            purge(activeMovers_, s.lo);
+            const BroadphaseBox& box = boxes[static_cast<size_t>(s.slot)];
+            for (const Entry& m : activeMovers_)
+                if (BoxesOverlap(box, boxes[static_cast<size_t>(m.slot)])) pairs.emplace_back(s.slot, m.slot);
             activeStatics_.push_back(s);
         } else {
-            int m = movers_[mi++];
-            float at = lo(m);
-            purge(activeMovers_, at);
-            purge(activeStatics_, at);
-            const BroadphaseBox& box = boxes[static_cast<size_t>(m)];
-            for (int s : activeStatics_)
-                if (BoxesOverlap(box, boxes[static_cast<size_t>(s)])) pairs.emplace_back(s, m);
-            for (int o : activeMovers_)
-                if (BoxesOverlap(box, boxes[static_cast<size_t>(o)])) pairs.emplace_back(o, m);
+            const Entry m = movers_[mi++];
+            purge(activeMovers_, m.lo);
+            purge(activeStatics_, m.lo);
+            const BroadphaseBox& box = boxes[static_cast<size_t>(m.slot)];
+            for (const Entry& s : activeStatics_)
+                if (BoxesOverlap(box, boxes[static_cast<size_t>(s.slot)])) pairs.emplace_back(s.slot, m.slot);
+            for (const Entry& o : activeMovers_)
+                if (BoxesOverlap(box, boxes[static_cast<size_t>(o.slot)])) pairs.emplace_back(o.slot, m.slot);
             activeMovers_.push_back(m);
         }
     }

@@ -51,13 +51,18 @@ class SweepBroadphase final : public Broadphase {
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
 
   private:
+    struct Entry {
+        float lo, hi;  // along the sweep axis
+        int slot;
+    };
     int axis_;
     std::uint64_t staticVersion_ = ~0ull;
     std::uint64_t membershipVersion_ = ~0ull;
-    std::vector<int> statics_;
-    std::vector<int> movers_;
-    std::vector<int> activeStatics_;
-    std::vector<int> activeMovers_;
+    std::vector<Entry> statics_;
+    std::vector<Entry> movers_;
+    std::vector<Entry> activeStatics_;
+    std::vector<Entry> activeMovers_;
+    std::vector<char> seen_;
 };
 
 }  // namespace engine

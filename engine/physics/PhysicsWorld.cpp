@@ -311,8 +311,13 @@ void PhysicsWorld::FindOverlaps() {
         if (!a.body && !b.body) continue;
         if (a.body && a.body == b.body) continue;
         const bool trigger = a.trigger || b.trigger;
-        Contact c = ComputeContact(a.shape, b.shape);
-        if (c.depth < (trigger ? 0.0f : -kContactMargin)) continue;
+        Contact c;
+        if (trigger) {
+            if (!ShapesOverlap(a.shape, b.shape)) continue;  // trigger messages carry no contact
+        } else {
+            c = ComputeContact(a.shape, b.shape);
+            if (c.depth < -kContactMargin) continue;
+        }
         Pair pair;
         bool aFirst = a.serial < b.serial;
         pair.serialA = aFirst ? a.serial : b.serial;

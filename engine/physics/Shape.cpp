@@ -150,7 +150,10 @@ void Shape::Translate(Vector3 d) {
 }
 
 void Shape::ComputeBounds(Vector3& lo, Vector3& hi) const {
-    if (kind == ShapeKind::Box) {
+    if (kind == ShapeKind::Box && IsAxisAligned()) {
+        lo = center - half;
+        hi = center + half;
+    } else if (kind == ShapeKind::Box) {
         Vector3 e;
         for (int i = 0; i < 3; ++i)
             e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * half[i];
@@ -181,6 +184,17 @@ Contact ComputeContact(const Shape& a, const Shape& b) {
         return c;
     }
     return BoxBox(a, b);
+}
+
+bool ShapesOverlap(const Shape& a, const Shape& b, float margin) {
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box && a.axis[0] == b.axis[0] &&
+        a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2]) {
+        Vector3 d = a.center - b.center;
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(Vector3::Dot(d, a.axis[i])) > a.half[i] + b.half[i] + margin) return false;
+        return true;
+    }
+    return ComputeContact(a, b).depth >= -margin;
 }
 
 namespace {

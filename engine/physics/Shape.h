@@ -19,6 +19,9 @@ struct Shape {
     float radius = 0.0f;
 
     void Translate(Vector3 d);
+    bool IsAxisAligned() const {
+        return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
+    }
     void ComputeBounds(Vector3& lo, Vector3& hi) const;
     Vector3 ClosestPoint(Vector3 p) const;
 };
@@ -31,6 +34,8 @@ struct Contact {
     Vector3 point;
 };
 Contact ComputeContact(const Shape& a, const Shape& b);
+// Whether the shapes are within `margin` of each other; cheaper than a full contact.
+bool ShapesOverlap(const Shape& a, const Shape& b, float margin = 0.0f);
 
 // Distance along a unit direction to the first surface hit from outside; false when missed, when
 // the origin is inside, or when farther than maxDistance.
