@@ -202,6 +202,59 @@ BENCHMARK(BM_StepSweep)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_StepAllPairs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepBulletBroadphase)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
+// The broadphases alone on the scene's boxes (gates, ground and bodies moving 0.2 a step), each pair
+// confirmed by an exact box test since Bullet's tree reports pairs of its padded boxes.
+void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<BroadphaseBox> boxes;
+    auto add = [&](Vector3 c, Vector3 size, bool isStatic) {
+        BroadphaseBox b;
+        b.lo = c - size * 0.5f;
+        b.hi = c + size * 0.5f;
+        b.alive = true;
+        b.isStatic = isStatic;
+        b.serial = static_cast<std::uint32_t>(boxes.size() + 1);
+        boxes.push_back(b);
+    };
+    for (int i = 0; i < 200; ++i) add({0, 0, 0.75f + i * 1.5f}, {6, 2, 0.5f}, true);
+    add({0, -1.5f, kTrackLength / 2}, {6, 1, kTrackLength}, true);
+    RandomSource random(1234);
+    for (int i = 0; i < n; ++i)
+        add({random.Range(-2.9f, 2.9f), 0, random.Range(0.0f, kTrackLength)}, {0.2f, 0.2f, 0.2f}, false);
+    std::vector<std::pair<int, int>> pairs;
+    long found = 0, steps = 0;
+    for (auto _ : state) {
+        for (auto& b : boxes) {
+            if (b.isStatic) continue;
+            float dz = b.lo.z > kTrackLength ? 0.2f - kTrackLength : 0.2f;
+            b.lo.z += dz;
+            b.hi.z += dz;
+        }
+        pairs.clear();
+        broadphase.FindPairs({boxes, 1, 1}, pairs);
+        for (const auto& [a, b] : pairs)
+            found += BoxesOverlap(boxes[static_cast<size_t>(a)], boxes[static_cast<size_t>(b)]);
+        ++steps;
+    }
+    state.counters["pairs"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(steps));
+}
+
+void BM_BroadphaseSweep(benchmark::State& state) {
+    SweepBroadphase b;
+    RunBroadphase(state, b);
+}
+void BM_BroadphaseAllPairs(benchmark::State& state) {
+    AllPairsBroadphase b;
+    RunBroadphase(state, b);
+}
+void BM_BroadphaseBullet(benchmark::State& state) {
+    BulletBroadphase b;
+    RunBroadphase(state, b);
+}
+BENCHMARK(BM_BroadphaseSweep)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadphaseAllPairs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadphaseBullet)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // A downward probe like the runner's ground check, against the same scene.
 void BM_RaycastDown(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), Kind::Sweep);

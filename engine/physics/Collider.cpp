@@ -32,10 +32,10 @@ Shape RoundShape(const Transform* t, Vector3 center, float radius, float height,
     Vector3 s = Abs(p.scale);
     Shape out;
     out.kind = ShapeKind::Round;
-    Vector3 c = p.position + p.rotation * Vector3::Scale(center, p.scale);
+    out.offset = p.rotation * Vector3::Scale(center, p.scale);
     if (direction < 0) {
         out.radius = radius * std::max({s.x, s.y, s.z});
-        out.a = out.b = c;
+        out.PlaceAt(p.position);
         return out;
     }
     float along = s[direction];
@@ -45,8 +45,8 @@ Shape RoundShape(const Transform* t, Vector3 center, float radius, float height,
     Vector3 axis;
     axis[direction] = 1.0f;
     axis = p.rotation * axis;
-    out.a = c - axis * halfSegment;
-    out.b = c + axis * halfSegment;
+    out.segment = axis * halfSegment;
+    out.PlaceAt(p.position);
     return out;
 }
 
@@ -83,14 +83,15 @@ Shape BoxCollider::WorldShape() const {
     Shape out;
     out.kind = ShapeKind::Box;
     if (p.rotation == Quaternion::identity()) {
-        out.center = p.position + Vector3::Scale(center_, p.scale);
+        out.offset = Vector3::Scale(center_, p.scale);
     } else {
-        out.center = p.position + p.rotation * Vector3::Scale(center_, p.scale);
+        out.offset = p.rotation * Vector3::Scale(center_, p.scale);
         out.axis[0] = p.rotation * Vector3::right();
         out.axis[1] = p.rotation * Vector3::up();
         out.axis[2] = p.rotation * Vector3::forward();
     }
     out.half = Abs(Vector3::Scale(size_, p.scale)) * 0.5f;
+    out.PlaceAt(p.position);
     return out;
 }
 

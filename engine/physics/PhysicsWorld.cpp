@@ -160,7 +160,10 @@ void PhysicsWorld::RefreshShape(Proxy& p) {
         }
         p.chain[p.chainSize++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
     }
-    BroadphaseBox& box = boxes_[static_cast<size_t>(c->proxy_)];
+    UpdateBox(p, boxes_[static_cast<size_t>(c->proxy_)]);
+}
+
+void PhysicsWorld::UpdateBox(Proxy& p, BroadphaseBox& box) {
     p.shape.ComputeBounds(box.lo, box.hi);
     if (!p.trigger) {
         Vector3 m(kContactMargin, kContactMargin, kContactMargin);
@@ -172,6 +175,21 @@ void PhysicsWorld::RefreshShape(Proxy& p) {
 bool PhysicsWorld::SyncProxy(int slot) {
     Proxy& p = proxies_[static_cast<size_t>(slot)];
     const Collider* c = p.collider;
+    // The common case: a root object that only moved (or did not move at all).
+    if (p.chainSize == 1 && !p.deep && p.bodyEpoch == bodyEpoch_ && p.shapeVersion == c->shapeVersion_) {
+        Link& link = p.chain[0];
+        const Transform* t = link.transform;
+        if (t == c->transform() && !t->parent() && link.rotation == t->localRotation() &&
+            link.scale == t->localScale()) {
+            if (link.position == t->localPosition()) return false;
+            link.position = t->localPosition();
+            p.shape.PlaceAt(link.position);
+            BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
+            UpdateBox(p, box);
+            if (box.isStatic) ++staticVersion_;
+            return true;
+        }
+    }
     bool chainChanged = false, poseChanged = false;
     size_t i = 0;
     const auto size = static_cast<size_t>(p.chainSize);

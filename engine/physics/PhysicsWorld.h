@@ -107,6 +107,7 @@ class PhysicsWorld final : public WorldSystem {
     void SyncProxies();
     bool SyncProxy(int slot);  // true when the box changed
     void RefreshShape(Proxy& p);
+    void UpdateBox(Proxy& p, BroadphaseBox& box);
     Rigidbody* FindBody(const Collider* c) const;
     void MoveKinematicBodies();
     void IntegrateDynamicBodies(float dt);

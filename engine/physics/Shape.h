@@ -17,6 +17,15 @@ struct Shape {
     // Round
     Vector3 a, b;
     float radius = 0.0f;
+    // How the shape sits on its transform's position: centre = position + offset, a/b = centre -/+ segment.
+    // Kept so a shape whose transform only moved can be placed again with the same arithmetic.
+    Vector3 offset, segment;
+
+    void PlaceAt(Vector3 position) {
+        center = position + offset;
+        a = center - segment;
+        b = center + segment;
+    }
 
     void Translate(Vector3 d);
     bool IsAxisAligned() const {
