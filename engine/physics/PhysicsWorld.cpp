@@ -58,14 +58,8 @@ bool RayHitsBox(Vector3 o, Vector3 d, const BroadphaseBox& b, float maxDistance)
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), broadphase_(std::make_unique<SweepBroadphase>()) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    // Colliders that outlive the system (never, in a World) must not point back at it.
-    for (Proxy& p : proxies_)
-        if (p.collider) {
-            p.collider->proxy_ = -1;
-            p.collider->serial_ = 0;
-        }
-}
+// Every collider has unregistered by now: a World destroys its objects before its systems.
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetBroadphase(std::unique_ptr<Broadphase> broadphase) {
     broadphase_ = broadphase ? std::move(broadphase) : std::make_unique<SweepBroadphase>();
@@ -179,7 +173,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
     if (p.chainSize == 1 && !p.deep && p.bodyEpoch == bodyEpoch_ && p.shapeVersion == c->shapeVersion_) {
         Link& link = p.chain[0];
         const Transform* t = link.transform;
-        if (t == c->transform() && !t->parent() && link.rotation == t->localRotation() &&
+        if (t == c->gameObject()->transform() && !t->parent() && link.rotation == t->localRotation() &&
             link.scale == t->localScale()) {
             if (link.position == t->localPosition()) return false;
             link.position = t->localPosition();
@@ -266,7 +260,7 @@ void PhysicsWorld::IntegrateDynamicBodies(float dt) {
         v = FreezeAxes(v, k);
         b->velocity_ = v;
         b->pendingForce = Vector3{};
-        Transform* t = b->transform();
+        Transform* t = b->gameObject()->transform();
         if (v != Vector3{}) SetWorldPosition(t, WorldPosition(t) + v * dt);
 
         Vector3 w = FreezeRotationAxes(b->angularVelocity_ + b->pendingTorque * dt, k);
@@ -346,7 +340,17 @@ void PhysicsWorld::FindOverlaps() {
         pair.contact = {c.point, aFirst ? c.normal : -c.normal};
         current_.push_back(pair);
     }
-    std::sort(current_.begin(), current_.end());
+    // Sort small keys rather than whole pairs.
+    keys_.clear();
+    for (size_t k = 0; k < current_.size(); ++k)
+        keys_.emplace_back(std::uint64_t{current_[k].serialA} << 32 | current_[k].serialB,
+                           static_cast<int>(k));
+    if (!std::is_sorted(keys_.begin(), keys_.end())) {
+        std::sort(keys_.begin(), keys_.end());
+        sorted_.clear();
+        for (const auto& key : keys_) sorted_.push_back(current_[static_cast<size_t>(key.second)]);
+        current_.swap(sorted_);
+    }
     stats_.pairs = static_cast<int>(current_.size());
 }
 

@@ -132,7 +132,8 @@ class PhysicsWorld final : public WorldSystem {
     std::uint64_t staticVersion_ = 1;
     std::uint64_t membershipVersion_ = 1;
     std::vector<std::pair<int, int>> candidates_;
-    std::vector<Pair> previous_, current_;
+    std::vector<Pair> previous_, current_, sorted_;
+    std::vector<std::pair<std::uint64_t, int>> keys_;
     std::vector<Message> messages_;
     std::vector<Rigidbody*> pushedBodies_;
     Stats stats_;
