@@ -21,7 +21,13 @@ void AllPairsBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std
 void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) {
     const auto& boxes = input.boxes;
     const int axis = axis_;
-    auto entry = [&](size_t i) { return Entry{boxes[i].lo[axis], boxes[i].hi[axis], static_cast<int>(i)}; };
+    auto entry = [&](size_t i) {
+        return Entry{boxes[i].lo[axis], boxes[i].hi[axis], boxes[i].lo, boxes[i].hi, static_cast<int>(i)};
+    };
+    auto overlap = [](const Entry& a, const Entry& b) {
+        return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+               a.min.z <= b.max.z && a.max.z >= b.min.z;
+    };
 
     if (input.staticVersion != staticVersion_) {
         statics_.clear();
@@ -79,19 +85,17 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         if (takeStatic) {
             const Entry s = statics_[si++];
             purge(activeMovers_, s.lo);
-            const BroadphaseBox& box = boxes[static_cast<size_t>(s.slot)];
             for (const Entry& m : activeMovers_)
-                if (BoxesOverlap(box, boxes[static_cast<size_t>(m.slot)])) pairs.emplace_back(s.slot, m.slot);
+                if (overlap(s, m)) pairs.emplace_back(s.slot, m.slot);
             activeStatics_.push_back(s);
         } else {
             const Entry m = movers_[mi++];
             purge(activeMovers_, m.lo);
             purge(activeStatics_, m.lo);
-            const BroadphaseBox& box = boxes[static_cast<size_t>(m.slot)];
             for (const Entry& s : activeStatics_)
-                if (BoxesOverlap(box, boxes[static_cast<size_t>(s.slot)])) pairs.emplace_back(s.slot, m.slot);
+                if (overlap(m, s)) pairs.emplace_back(s.slot, m.slot);
             for (const Entry& o : activeMovers_)
-                if (BoxesOverlap(box, boxes[static_cast<size_t>(o.slot)])) pairs.emplace_back(o.slot, m.slot);
+                if (overlap(m, o)) pairs.emplace_back(o.slot, m.slot);
             activeMovers_.push_back(m);
         }
     }

@@ -51,8 +51,10 @@ class SweepBroadphase final : public Broadphase {
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
 
   private:
+    // A copy of the box, so the sweep reads contiguous memory.
     struct Entry {
         float lo, hi;  // along the sweep axis
+        Vector3 min, max;
         int slot;
     };
     int axis_;
