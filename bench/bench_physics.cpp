@@ -1,7 +1,8 @@
 // One fixed physics step of a runner-like scene: 200 static trigger gates along a 300-unit track
 // (x in -3..3) and N small bodies flying +z at 10 units a second, messages included. The same scene runs
 // with the engine's sort-and-sweep broadphase, with every pair tested, and with Bullet's default
-// (dynamic AABB tree) broadphase plugged into the same step. Counters: pairs and trigger enters per step.
+// (dynamic AABB tree) broadphase plugged into the same step. Bodies spread over the gates' width and
+// height, so each body touches a gate about a third of the time. Counters: pairs and trigger enters per step.
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
@@ -117,7 +118,7 @@ struct Scene {
         RandomSource random(1234);
         for (int i = 0; i < bodyCount; ++i) {
             auto* go = world->CreateGameObject("body");
-            go->transform()->SetPosition({random.Range(-2.9f, 2.9f), 0, random.Range(0.0f, kTrackLength)});
+            go->transform()->SetPosition({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)});
             auto* box = go->AddComponent<BoxCollider>();
             box->SetSize({0.2f, 0.2f, 0.2f});
             box->SetIsTrigger(true);
@@ -220,7 +221,7 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
     add({0, -1.5f, kTrackLength / 2}, {6, 1, kTrackLength}, true);
     RandomSource random(1234);
     for (int i = 0; i < n; ++i)
-        add({random.Range(-2.9f, 2.9f), 0, random.Range(0.0f, kTrackLength)}, {0.2f, 0.2f, 0.2f}, false);
+        add({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)}, {0.2f, 0.2f, 0.2f}, false);
     std::vector<std::pair<int, int>> pairs;
     long found = 0, steps = 0;
     for (auto _ : state) {

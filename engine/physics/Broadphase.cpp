@@ -1,6 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -68,15 +69,24 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
 
     activeStatics_.clear();
     activeMovers_.clear();
-    auto purge = [](std::vector<Entry>& active, float at) {
+    // Each list remembers the lowest end it holds, so most purges are a single comparison.
+    float staticsEnd = std::numeric_limits<float>::infinity(), moversEnd = staticsEnd;
+    auto purge = [](std::vector<Entry>& active, float& lowestEnd, float at) {
+        if (!(lowestEnd < at)) return;
+        lowestEnd = std::numeric_limits<float>::infinity();
         for (size_t k = 0; k < active.size();) {
             if (active[k].hi < at) {
                 active[k] = active.back();
                 active.pop_back();
             } else {
+                lowestEnd = std::min(lowestEnd, active[k].hi);
                 ++k;
             }
         }
+    };
+    auto push = [](std::vector<Entry>& active, float& lowestEnd, const Entry& e) {
+        active.push_back(e);
+        lowestEnd = std::min(lowestEnd, e.hi);
     };
     size_t si = 0, mi = 0;
     // Statics after the last mover still matter while some mover reaches them.
@@ -84,19 +94,19 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         bool takeStatic = si < statics_.size() && (mi == movers_.size() || statics_[si].lo <= movers_[mi].lo);
         if (takeStatic) {
             const Entry s = statics_[si++];
-            purge(activeMovers_, s.lo);
+            purge(activeMovers_, moversEnd, s.lo);
             for (const Entry& m : activeMovers_)
                 if (overlap(s, m)) pairs.emplace_back(s.slot, m.slot);
-            activeStatics_.push_back(s);
+            push(activeStatics_, staticsEnd, s);
         } else {
             const Entry m = movers_[mi++];
-            purge(activeMovers_, m.lo);
-            purge(activeStatics_, m.lo);
+            purge(activeMovers_, moversEnd, m.lo);
+            purge(activeStatics_, staticsEnd, m.lo);
             for (const Entry& s : activeStatics_)
                 if (overlap(m, s)) pairs.emplace_back(s.slot, m.slot);
             for (const Entry& o : activeMovers_)
                 if (overlap(m, o)) pairs.emplace_back(o.slot, m.slot);
-            activeMovers_.push_back(m);
+            push(activeMovers_, moversEnd, m);
         }
     }
 }
