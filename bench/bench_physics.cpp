@@ -118,7 +118,8 @@ struct Scene {
         RandomSource random(1234);
         for (int i = 0; i < bodyCount; ++i) {
             auto* go = world->CreateGameObject("body");
-            go->transform()->SetPosition({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)});
+            go->transform()->SetPosition(
+                {random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)});
             auto* box = go->AddComponent<BoxCollider>();
             box->SetSize({0.2f, 0.2f, 0.2f});
             box->SetIsTrigger(true);
@@ -221,7 +222,8 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
     add({0, -1.5f, kTrackLength / 2}, {6, 1, kTrackLength}, true);
     RandomSource random(1234);
     for (int i = 0; i < n; ++i)
-        add({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)}, {0.2f, 0.2f, 0.2f}, false);
+        add({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)},
+            {0.2f, 0.2f, 0.2f}, false);
     std::vector<std::pair<int, int>> pairs;
     long found = 0, steps = 0;
     for (auto _ : state) {
