@@ -93,4 +93,22 @@ TEST_F(BodyTest, KinematicBodiesIgnoreGravityAndTakeMovedPoses) {
     EXPECT_LT(body->position().y, 0.0f);
 }
 
+// The runner's jump: a kinematic trigger becomes a dynamic solid body while it overlaps the floor.
+TEST_F(BodyTest, ATriggerTurningSolidLeavesThenCollides) {
+    MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10}, false)->AddComponent<Recorder>(&log);
+    auto* runner = MakeBox("runner", {0, 0.4f, 0}, {1, 1, 1}, true);
+    runner->AddComponent<Recorder>(&log);
+    auto* body = runner->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"floor entered runner", "runner entered floor"}));
+    log.clear();
+    runner->GetComponent<Collider>()->SetIsTrigger(false);
+    body->SetIsKinematic(false);
+    Seconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"floor left runner", "runner left floor",
+                                             "floor collided runner", "runner collided floor"}));
+    EXPECT_NEAR(body->position().y, 0.5f, 0.02f);  // pushed out and resting on top
+}
+
 }  // namespace
