@@ -17,6 +17,7 @@ namespace {
 // The facade's shortcut to the current World's manager; cleared when that manager goes away.
 const World* g_cachedWorld = nullptr;
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchFrom = 4096;
 TweenManager* g_cachedManager = nullptr;
 }  // namespace
 
@@ -166,11 +167,20 @@ void TweenManager::TweenPhase(float dt) {
 
 template <class Track>
 void TweenManager::UpdatePool(Pool<Track>& pool, float dt) {
+    // Small pools stay in cache; prefetching would only add work.
+    if (pool.clocks.size() >= kPrefetchFrom)
+        UpdateRecords<true>(pool, dt);
+    else
+        UpdateRecords<false>(pool, dt);
+}
+
+template <bool kPrefetch, class Track>
+void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
     // Tweens created by callbacks during the loop start next frame.
     const size_t n = pool.clocks.size();
     for (size_t i = 0; i < n; ++i) {
         // Targets are scattered over the heap: start fetching a few records ahead so the misses overlap.
-        if (i + kPrefetchAhead < n) {
+        if (kPrefetch && i + kPrefetchAhead < n) {
             const Track& ahead = pool.tracks[i + kPrefetchAhead];
             __builtin_prefetch(ahead.life);
             if constexpr (requires { ahead.object; }) __builtin_prefetch(ahead.object, 1);
