@@ -51,6 +51,7 @@ struct Timing {
     int loop = 0;        // loops finished so far
     LoopType loopType = LoopType::Restart;
     bool started = false;
+    bool releaseSlot = false;  // dead with callbacks: its slot waits for compaction
 };
 
 inline void SetDuration(Clock& c, Timing& t, float d) {

@@ -100,8 +100,8 @@ TweenKey TweenManager::Add(Pool<Track>& pool, Kind kind, Track&& track, float du
         if (!freeSlots_.empty()) {
             const Slot& reused = slots_[freeSlots_.back()];
             const uint32_t old = reused.dense;
-            if (reused.kind == kind && old < pool.slots.size() && pool.slots[old] == freeSlots_.back() &&
-                pool.clocks[old].state == State::Dead && pool.owners[old].get() == life.get())
+            if (reused.kind == kind && old < pool.slots.size() && pool.clocks[old].state == State::Dead &&
+                pool.owners[old].get() == life.get())
                 owner = std::move(pool.owners[old]);
         }
         if (!owner) owner = life;
@@ -445,6 +445,9 @@ void TweenManager::Retire(uint32_t s) {
     ++dead_;
     if (slot.callbacks) {
         slot.pendingRelease = true;
+        // Tells compaction to free this slot, without it visiting the slot of every dead record.
+        if (slot.kind != Kind::Sequence)
+            VisitPool(slot.kind, [&](auto& pool) { pool.timings[slot.dense].releaseSlot = true; });
     } else {
         // Nothing of it can be running: free the slot now, so a restart by id reuses a hot slot.
         slot.sequence = kNoSlot;
@@ -496,7 +499,7 @@ void TweenManager::Compact(Pool<Track>& pool) {
     size_t w = 0;
     for (size_t r = 0; r < n; ++r) {
         if (pool.clocks[r].state == State::Dead) {
-            Release(pool.slots[r]);
+            if (pool.timings[r].releaseSlot) Release(pool.slots[r]);
             continue;
         }
         if (w != r) {
