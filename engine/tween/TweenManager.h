@@ -127,6 +127,8 @@ class TweenManager : public WorldSystem {
     uint32_t NewSlot(Kind kind, uint32_t dense);
     template <class Track>
     void UpdatePool(Pool<Track>& pool, float dt);
+    template <bool kPrefetch, class Track>
+    void UpdateRecords(Pool<Track>& pool, float dt);
     template <class Track>
     bool StepOne(Pool<Track>& pool, size_t i, float dt, float* left);
     template <class Track>
@@ -171,6 +173,8 @@ class TweenManager : public WorldSystem {
     size_t live_ = 0;
     size_t dead_ = 0;
     bool updating_ = false;
+    // Object::destroyedCount() at which every running record's target was known alive.
+    uint64_t verifiedEpoch_ = ~uint64_t{0};
 
     std::unordered_map<std::string, IdEntry, StringHash, std::equal_to<>> ids_;
     // Kill-then-restart by the same id looks it up once.
