@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
+#include "save/PlayerDataOwner.h"
 
 class SceneController;
 
@@ -20,7 +21,8 @@ class GameManager : public Orv::Utilities::Singleton<GameManager> {
     bool IsStageCompleted() const { return isStageCompleted; }
     void SetIsStageCompleted(bool value) { isStageCompleted = value; }
 
-    // The player record (field `playerData`, property `PlayerData`, saved on pause and quit) goes here.
+    // The player record: loaded on first use, saved when the app pauses or quits (only if it was loaded).
+    Orv::Utilities::PlayerData& PlayerData() { return playerData.PlayerData(); }
 
     Orv::Core::GameConfig GameConfig;
     engine::Event<> OnGameStart;
@@ -30,10 +32,13 @@ class GameManager : public Orv::Utilities::Singleton<GameManager> {
 
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnAppPause(bool paused) override { playerData.OnAppPause(paused); }
+    void OnAppQuit() override { playerData.OnAppQuit(); }
 
   private:
     void ClearStageCompleted() { isStageCompleted = false; }
 
+    Orv::PlayerDataOwner playerData;
     bool isGameStarted = false;
     bool isStageCompleted = false;
     engine::Ref<SceneController> sceneController_;
