@@ -6,6 +6,8 @@
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
+#include "content/OrvUIScene.h"
+#include "content/SaveServiceManagers.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
@@ -33,6 +35,7 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
     AddManager<LevelManager>("LevelManager")->LevelData = levels;
     AddManager<GameManager>("GameManager");
     AddManager<Orv::Core::InputManager>("InputManager");
+    AddSaveAndServiceManagers(*engine::GameObject::Create("SaveAndServices"), UiPools());
     AddManager<InitManager>("InitManager");
 }
 
@@ -65,7 +68,7 @@ void RegisterBuildList(engine::World& world) {
         if (!levels) throw std::runtime_error(listError);
         BuildBoot(levels);
     });
-    scenes.AddToBuild(kUiScene, [](engine::Scene) {});
+    scenes.AddToBuild(kUiScene, [](engine::Scene) { BuildOrvUI(); });
     scenes.AddToBuild(kEffectsScene, [](engine::Scene) {});
     if (levels)
         for (const Orv::Level& level : levels->Levels)

@@ -1,5 +1,7 @@
 #include "ui/ButtonPunches.h"
 
+#include "engine/object/GameObject.h"
+
 #include "engine/tween/Tween.h"
 #include "services/HapticManager.h"
 #include "ui/OrvPanel.h"

@@ -1,5 +1,7 @@
 #include "ui/CustomIdleUpgradeButton.h"
 
+#include "engine/object/GameObject.h"
+
 #include <cmath>
 
 #include "core/FrameworkEventManager.h"
