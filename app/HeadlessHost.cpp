@@ -31,18 +31,15 @@ int HeadlessHost::Run() {
     }
 
     Boot();
-    if (options_.seconds) {
-        world_->StepSeconds(*options_.seconds - world_->time().unscaledTime(), kFrameTime);
-    } else {
-        world_->StepFrames(options_.frames - static_cast<int>(world_->time().frameCount()), kFrameTime);
-    }
+    Play();
 
     world_->SendAppQuit();
+    const long long frames = world_->time().frameCount();
+    const float seconds = world_->time().time();
+    world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
     const int errors = engine::Log::errorCount();
-    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n",
-                 static_cast<long long>(world_->time().frameCount()), world_->time().time(), errors);
-    world_.reset();
+    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n", frames, seconds, errors);
     return errors == 0 ? 0 : 1;
 }
 
@@ -52,6 +49,21 @@ void HeadlessHost::Boot() {
     // The boot scene is built at the start of the first frame; its managers raise nothing before 0.5 s.
     world_->Step(kFrameTime);
     if (options_.printEvents) WatchEvents();
+}
+
+void HeadlessHost::Play() {
+    auto finished = [this] {
+        if (options_.seconds) return world_->time().unscaledTime() >= *options_.seconds - 1e-6;
+        return world_->time().frameCount() >= options_.frames;
+    };
+    bool nextPending = options_.nextAt.has_value();
+    while (!finished()) {
+        world_->Step(kFrameTime);
+        if (nextPending && world_->time().time() >= *options_.nextAt - 1e-6) {
+            nextPending = false;
+            if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
+        }
+    }
 }
 
 void HeadlessHost::WatchEvents() {

@@ -16,6 +16,8 @@ struct HeadlessOptions {
     uint64_t seed = 1;
     bool printEvents = false;
     std::optional<double> pressAt;  // a scripted press at the screen centre
+    // Stands in for the success panel's next button until the UI exists: LoadNextLevel at this game time.
+    std::optional<float> nextAt;
 };
 
 class HeadlessHost {
@@ -29,6 +31,7 @@ class HeadlessHost {
 
   private:
     void Boot();
+    void Play();
     void WatchEvents();
     void Print(const char* event, const std::string& detail = {});
 

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     float seconds = 0.0f;
     double pressAt = 0.0;
+    float nextAt = 0.0f;
     std::string dataDir;
 
     cli.add_flag("--headless", headless, "Run without a window");
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
                  "Print each game, level and scene event with its game time");
     cli.add_option("--press-at", pressAt, "Press the screen centre at this time (seconds)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--next-at", nextAt,
+                   "Go on to the next level at this time (seconds), as the next button does")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!headless) std::fprintf(stderr, "noodle-runner: no window front-end yet; running headless\n");
     if (cli.count("--seconds")) options.seconds = seconds;
     if (cli.count("--press-at")) options.pressAt = pressAt;
+    if (cli.count("--next-at")) options.nextAt = nextAt;
     options.dataDir = dataDir;
     return HeadlessHost(options).Run();
 }

@@ -5,7 +5,7 @@
 
 template <class TSelfType>
 class ComponentSingleton : public engine::Component {
-  public:
+public:
     static TSelfType* Instance() {
         if (!m_Instance) {
             m_Instance = engine::World::Current().FindComponent<TSelfType>();
@@ -17,6 +17,6 @@ class ComponentSingleton : public engine::Component {
         return m_Instance.get();
     }
 
-  protected:
+protected:
     static inline engine::Ref<TSelfType> m_Instance;
 };

@@ -5,7 +5,7 @@ namespace Orv {
 
 // For components that other code holds through an interface reference.
 class IComponent {
-  public:
+public:
     virtual ~IComponent() = default;
     virtual engine::GameObject* gameObject() const = 0;
     virtual engine::Transform* transform() const = 0;
@@ -14,7 +14,7 @@ class IComponent {
 };
 
 class InterfaceBase : public engine::Component, public IComponent {
-  public:
+public:
     engine::GameObject* gameObject() const override { return engine::Component::gameObject(); }
     engine::Transform* transform() const override { return engine::Component::transform(); }
     engine::Component* component() override { return this; }
@@ -23,7 +23,7 @@ class InterfaceBase : public engine::Component, public IComponent {
 
     void OnDestroyed() override { isDestroyed_ = true; }
 
-  private:
+private:
     bool isDestroyed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/LevelManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/GameConfig.h"
 #include "core/PlayerPrefKeys.h"
@@ -66,7 +67,9 @@ void LevelManager::SetLevelIndex(int value) {
 
 const Orv::Level& LevelManager::CurrentLevel() const {
     const int i = LevelIndex();
-    if (i < 0 || i >= LevelCount()) throw std::out_of_range("LevelIndex");
+    if (i < 0 || i >= LevelCount())
+        throw std::out_of_range("LevelIndex " + std::to_string(i) + " is outside the level list of " +
+                                std::to_string(LevelCount()) + " level(s)");
     return LevelData->Levels[static_cast<size_t>(i)];
 }
 

@@ -21,7 +21,7 @@ class LevelManager : public Orv::Utilities::Singleton<LevelManager> {
     // while looping, tutorial levels are skipped (the skip is not written back).
     int LevelIndex() const;
     void SetLevelIndex(int value);
-    // Throws std::out_of_range ("LevelIndex") when the index is outside the level list.
+    // Throws std::out_of_range naming LevelIndex when the index is outside the level list.
     const Orv::Level& CurrentLevel() const;
 
     bool IsLevelStarted() const { return isLevelStarted; }

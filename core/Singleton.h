@@ -9,7 +9,7 @@ namespace Orv::Utilities {
 
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     static T* Instance() {
         std::lock_guard<std::mutex> guard(_lock);
         if (!_instance) {
@@ -26,7 +26,7 @@ class Singleton : public engine::Component {
         return _instance.get();
     }
 
-  protected:
+protected:
     static inline engine::Ref<T> _instance;
     static inline std::mutex _lock;
 };

@@ -12,8 +12,8 @@ struct IdleStat {
     float InitialValue = 1.0f;
     float UpgradeMultiplier = 1.2f;  // added per level
     float InitialCost = 40.0f;
-    float CostMultiplier = 1.1f;  // price factor per level
-    ExchangeType exchangeType = ExchangeType::Coin;
+    float CostMultiplier = 1.1f;                               // price factor per level
+    Orv::ExchangeType ExchangeType = Orv::ExchangeType::Coin;  // the currency that pays for levels
 
     int Level() const;
     void SetLevel(int level) const;

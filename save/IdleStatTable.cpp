@@ -80,7 +80,7 @@ class Checker {
             if (!type || *type == ExchangeType::Invalid)
                 Fail(place + "/ExchangeType", "must name a currency (\"Coin\")");
             else
-                s.exchangeType = *type;
+                s.ExchangeType = *type;
         }
         out = std::move(s);
     }
@@ -115,6 +115,10 @@ IdleStatLoadResult ParseIdleStats(const std::string& text, const std::string& fi
         root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         check.Fail("byte " + std::to_string(e.byte), std::string("not valid JSON (") + e.what() + ")");
+        result.errors = std::move(check.errors);
+        return result;
+    } catch (const nlohmann::json::exception& e) {
+        check.Fail("/", std::string("not valid JSON (") + e.what() + ")");
         result.errors = std::move(check.errors);
         return result;
     }

@@ -60,7 +60,7 @@ class SaveLoadManager {
             nlohmann::json json = nlohmann::json::parse(*text);
             if (json.is_null()) return std::nullopt;
             T record = _default;
-            from_json(json, record);
+            json.get_to(record);
             return record;
         } catch (...) {
             ReportUnreadable(pathFileName, ErrorText(std::current_exception()));

@@ -12,8 +12,9 @@ class SerializableDictionary {
     virtual ~SerializableDictionary() = default;
 
     std::map<TKey, TValue>& map() { return map_; }
-    const std::vector<TKey>& keyData() const { return keyData; }
-    const std::vector<TValue>& valueData() const { return valueData; }
+    // The two lists the scene serializer stores.
+    std::vector<TKey> keyData;
+    std::vector<TValue> valueData;
 
     void OnBeforeSerialize() {
         keyData.clear();
@@ -32,8 +33,6 @@ class SerializableDictionary {
 
   protected:
     SerializableDictionary() = default;
-    std::vector<TKey> keyData;
-    std::vector<TValue> valueData;
 
   private:
     std::map<TKey, TValue> map_;

@@ -36,14 +36,17 @@ engine::Routine RateUsManager::ReviewRoutine() {
     using engine::sdk::ReviewErrorCode;
     std::unique_ptr<engine::sdk::ReviewManager> manager = engine::sdk::StoreReview::CreateReviewManager();
     auto request = manager->RequestReviewFlow();
-    co_await engine::WaitUntil{[request] { return request.isDone(); }};
+    // Awaiters are named: GCC 12 destroys a temporary awaiter holding a lambda twice.
+    engine::WaitUntil requestDone{[request] { return request.isDone(); }};
+    co_await requestDone;
     if (request.error() != ReviewErrorCode::NoError) {
         EventManager::OnLogEvent.Raise("App Review", "ReviewRequestError",
                                        engine::sdk::ReviewErrorName(request.error()));
         co_return;
     }
     auto launch = manager->LaunchReviewFlow(request.result());
-    co_await engine::WaitUntil{[launch] { return launch.isDone(); }};
+    engine::WaitUntil launchDone{[launch] { return launch.isDone(); }};
+    co_await launchDone;
     if (launch.error() != ReviewErrorCode::NoError)
         EventManager::OnLogEvent.Raise("App Review", "ReviewLaunchError",
                                        engine::sdk::ReviewErrorName(launch.error()));

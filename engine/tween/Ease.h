@@ -84,7 +84,7 @@ inline float InOutPow(float t, int n) {
 }
 }  // namespace ease_detail
 
-inline float Evaluate(Ease ease, float t) {
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
     using namespace ease_detail;
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/TextLabel.h"
+#include "engine/settings/Log.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -17,7 +18,15 @@ TweenManager& M() {
     return TweenManager::Current();
 }
 
+// A tween asked for on nothing: a fault in the caller, answered with an inert handle.
+template <class V>
+Tweener<V> Nothing(const char* what) {
+    Log::Warning(std::string("Tween ") + what + ": no target; nothing tweened");
+    return Tweener<V>();
+}
+
 Tweener<float> FloatOn(Transform* t, FloatSink sink, float to, float duration) {
+    if (!t) return Nothing<float>("on a transform");
     FloatTrack track;
     track.object = t;
     track.sink = sink;
@@ -26,6 +35,7 @@ Tweener<float> FloatOn(Transform* t, FloatSink sink, float to, float duration) {
 }
 
 Tweener<Vector3> VectorOn(Transform* t, VectorSink sink, Vector3 to, float duration) {
+    if (!t) return Nothing<Vector3>("on a transform");
     VectorTrack track;
     track.object = t;
     track.sink = sink;
@@ -34,6 +44,7 @@ Tweener<Vector3> VectorOn(Transform* t, VectorSink sink, Vector3 to, float durat
 }
 
 Tweener<Vector3> RotateOn(Transform* t, bool local, Vector3 to, float duration, RotateMode mode) {
+    if (!t) return Nothing<Vector3>("rotate");
     if (mode == RotateMode::Beyond360)
         return VectorOn(t, local ? VectorSink::LocalEuler : VectorSink::Euler, to, duration);
     RotationTrack track;
@@ -45,6 +56,7 @@ Tweener<Vector3> RotateOn(Transform* t, bool local, Vector3 to, float duration, 
 
 Tweener<Vector3> Punch(Transform* t, EffectSink sink, Vector3 punch, float duration, int vibrato,
                        float elasticity) {
+    if (!t) return Nothing<Vector3>("punch");
     EffectTrack track;
     track.object = t;
     track.shape = EffectShape::Punch;
@@ -57,6 +69,7 @@ Tweener<Vector3> Punch(Transform* t, EffectSink sink, Vector3 punch, float durat
 
 Tweener<Vector3> Shake(Transform* t, EffectSink sink, float duration, Vector3 strength, int vibrato,
                        float randomness, bool fadeOut) {
+    if (!t) return Nothing<Vector3>("shake");
     EffectTrack track;
     track.object = t;
     track.shape = EffectShape::Shake;
@@ -69,6 +82,7 @@ Tweener<Vector3> Shake(Transform* t, EffectSink sink, float duration, Vector3 st
 }
 
 Tweener<Vector3> JumpOn(Transform* t, EffectSink sink, Vector3 end, float power, int count, float duration) {
+    if (!t) return Nothing<Vector3>("jump");
     EffectTrack track;
     track.object = t;
     track.shape = EffectShape::Jump;
@@ -154,6 +168,7 @@ Tweener<Vector3> Tween::Jump(Transform* t, Vector3 end, float power, int count, 
 }
 
 Tweener<float> Tween::Fade(CanvasGroup* group, float to, float d) {
+    if (!group) return Nothing<float>("fade");
     FloatTrack track;
     track.object = group;
     track.sink = FloatSink::CanvasAlpha;
@@ -162,6 +177,7 @@ Tweener<float> Tween::Fade(CanvasGroup* group, float to, float d) {
 }
 
 Tweener<Color> Tween::TextColor(TextLabel* label, Color to, float d) {
+    if (!label) return Nothing<Color>("text colour");
     auto track =
         std::make_unique<ValueTrack<Color, TextColorAccess>>(TextColorAccess{Ref<TextLabel>(label)}, to);
     return Tweener<Color>(M().AddCustom(std::move(track), d, label));
@@ -173,6 +189,7 @@ Tweener<Color> Tween::MaterialColor(const std::shared_ptr<Material>& material, C
 
 Tweener<Color> Tween::MaterialColor(const std::shared_ptr<Material>& material, int propertyId, Color to,
                                     float d) {
+    if (!material) return Nothing<Color>("material colour");
     auto track = std::make_unique<ValueTrack<Color, MaterialColorAccess>>(
         MaterialColorAccess{material, propertyId}, to);
     return Tweener<Color>(M().AddCustom(std::move(track), d, nullptr));
@@ -180,12 +197,14 @@ Tweener<Color> Tween::MaterialColor(const std::shared_ptr<Material>& material, i
 
 Tweener<float> Tween::MaterialFloat(const std::shared_ptr<Material>& material, int propertyId, float to,
                                     float d) {
+    if (!material) return Nothing<float>("material float");
     auto track = std::make_unique<ValueTrack<float, MaterialFloatAccess>>(
         MaterialFloatAccess{material, propertyId}, to);
     return Tweener<float>(M().AddCustom(std::move(track), d, nullptr));
 }
 
 Tweener<float> Tween::To(const Object* owner, float* field, float to, float d) {
+    if (!field) return Nothing<float>("to a field");
     FloatTrack track;
     track.object = field;
     track.sink = FloatSink::Field;
@@ -194,6 +213,7 @@ Tweener<float> Tween::To(const Object* owner, float* field, float to, float d) {
 }
 
 Tweener<Vector3> Tween::To(const Object* owner, Vector3* field, Vector3 to, float d) {
+    if (!field) return Nothing<Vector3>("to a field");
     VectorTrack track;
     track.object = field;
     track.sink = VectorSink::Field;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -10,10 +11,12 @@ namespace engine {
 
 using tween_detail::Clock;
 using tween_detail::State;
+using tween_detail::Timing;
 
 namespace {
 // The facade's shortcut to the current World's manager; cleared when that manager goes away.
 const World* g_cachedWorld = nullptr;
+constexpr size_t kPrefetchAhead = 8;
 TweenManager* g_cachedManager = nullptr;
 }  // namespace
 
@@ -63,7 +66,7 @@ void TweenManager::StartTrack(Track& track) {
 
 // ---------------------------------------------------------------- creation
 
-uint32_t TweenManager::NewSlot(Kind kind, uint32_t dense, const Object* target) {
+uint32_t TweenManager::NewSlot(Kind kind, uint32_t dense) {
     uint32_t s;
     if (!freeSlots_.empty()) {
         s = freeSlots_.back();
@@ -78,7 +81,7 @@ uint32_t TweenManager::NewSlot(Kind kind, uint32_t dense, const Object* target) 
     slot.live = true;
     slot.sequence = kNoSlot;
     slot.id = nullptr;
-    if (target) slot.target = target->life();
+    slot.pendingRelease = false;
     ++live_;
     return s;
 }
@@ -88,13 +91,17 @@ TweenKey TweenManager::Add(Pool<Track>& pool, Kind kind, Track&& track, float du
                            const Object* target) {
     MaybeCompact();
     const auto dense = static_cast<uint32_t>(pool.clocks.size());
-    const uint32_t s = NewSlot(kind, dense, target);
-    if (target) track.life = slots_[s].target.get();
+    const uint32_t s = NewSlot(kind, dense);
+    std::shared_ptr<detail::Life> owner = target ? target->life() : nullptr;
+    if (target) track.life = owner.get();
     Clock clock;
-    clock.SetDuration(duration);
+    Timing timing;
+    tween_detail::SetDuration(clock, timing, duration);
     pool.clocks.push_back(clock);
+    pool.timings.push_back(timing);
     pool.tracks.push_back(std::move(track));
     pool.slots.push_back(s);
+    pool.owners.push_back(std::move(owner));
     return {this, s, slots_[s].generation};
 }
 
@@ -120,7 +127,7 @@ TweenKey TweenManager::AddCustom(std::unique_ptr<tween_detail::CustomTrackBase> 
 TweenKey TweenManager::AddSequence() {
     MaybeCompact();
     const auto dense = static_cast<uint32_t>(sequences_.size());
-    const uint32_t s = NewSlot(Kind::Sequence, dense, nullptr);
+    const uint32_t s = NewSlot(Kind::Sequence, dense);
     auto seq = std::make_unique<SequenceRecord>();
     seq->slot = s;
     sequences_.push_back(std::move(seq));
@@ -149,10 +156,17 @@ void TweenManager::UpdatePool(Pool<Track>& pool, float dt) {
     // Tweens created by callbacks during the loop start next frame.
     const size_t n = pool.clocks.size();
     for (size_t i = 0; i < n; ++i) {
+        // Targets are scattered over the heap: start fetching a few records ahead so the misses overlap.
+        if (i + kPrefetchAhead < n) {
+            const Track& ahead = pool.tracks[i + kPrefetchAhead];
+            __builtin_prefetch(ahead.life);
+            if constexpr (requires { ahead.object; }) __builtin_prefetch(ahead.object, 1);
+        }
         Clock& c = pool.clocks[i];
         if (c.state == State::Running) {
             const float e = c.elapsed + dt;
-            if (e < c.duration) {
+            const float p = e * c.invDuration;
+            if (p < 1.0f) {
                 Track& track = pool.tracks[i];
                 if (!track.Alive()) {
                     c.state = State::Dead;
@@ -161,7 +175,7 @@ void TweenManager::UpdatePool(Pool<Track>& pool, float dt) {
                     continue;
                 }
                 c.elapsed = e;
-                track.Apply(c.Position(e * c.invDuration));
+                track.Apply(c.Position(p));
                 if (c.hasUpdate) RunUpdate(pool.slots[i]);
                 continue;
             }
@@ -181,17 +195,18 @@ bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
     bool hasUpdate;
     {
         Clock& c = pool.clocks[i];
+        Timing& tm = pool.timings[i];
         Track& track = pool.tracks[i];
-        if (!c.started) {
-            if (c.delay > 0.0f) {
-                c.delay -= dt;
-                if (c.delay > 0.0f) return false;
-                dt = -c.delay;
-                c.delay = 0.0f;
+        if (!tm.started) {
+            if (tm.delay > 0.0f) {
+                tm.delay -= dt;
+                if (tm.delay > 0.0f) return false;
+                dt = -tm.delay;
+                tm.delay = 0.0f;
             }
             if (track.Alive()) {
                 StartTrack(track);
-                c.started = true;
+                tm.started = true;
                 if (c.state == State::Waiting) c.state = State::Running;
             }
         }
@@ -204,28 +219,28 @@ bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
             }
             return true;
         }
-        if (c.duration <= 0.0f) {
-            c.JumpToEnd();
+        if (tm.duration <= 0.0f) {
+            tween_detail::JumpToEnd(c, tm);
             finished = true;
             *left = dt;
         } else {
             c.elapsed += dt;
-            while (c.elapsed >= c.duration) {
-                if (c.loops >= 0 && c.loop + 1 >= c.loops) {
-                    *left = c.elapsed - c.duration;
-                    c.elapsed = c.duration;
+            while (c.elapsed >= tm.duration) {
+                if (tm.loops >= 0 && tm.loop + 1 >= tm.loops) {
+                    *left = c.elapsed - tm.duration;
+                    c.elapsed = tm.duration;
                     finished = true;
                     break;
                 }
-                c.elapsed -= c.duration;
-                ++c.loop;
-                if (c.loopType == LoopType::Yoyo)
+                c.elapsed -= tm.duration;
+                ++tm.loop;
+                if (tm.loopType == LoopType::Yoyo)
                     c.backward = !c.backward;
-                else if (c.loopType == LoopType::Incremental)
+                else if (tm.loopType == LoopType::Incremental)
                     c.base += 1.0f;
             }
         }
-        track.Apply(c.Position(finished ? 1.0f : c.elapsed * c.invDuration));
+        track.Apply(c.Position(finished ? 1.0f : std::min(c.elapsed * c.invDuration, 1.0f)));
         if (finished) {
             c.state = State::Dead;
             ++pool.dead;
@@ -284,7 +299,7 @@ void TweenManager::AdvanceSequence(SequenceRecord& seq, float dt) {
         ++seq.current;
     }
     if (!alive()) return;
-    if (slots_[self].onUpdate) RunUpdate(self);
+    if (slots_[self].callbacks) RunUpdate(self);
     if (alive() && seq.current >= seq.steps.size()) {
         seq.dead = true;
         ++deadSequences_;
@@ -343,13 +358,14 @@ void TweenManager::CompleteSlot(uint32_t s) {
 template <class Track>
 void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i) {
     Clock& c = pool.clocks[i];
+    Timing& tm = pool.timings[i];
     Track& track = pool.tracks[i];
     if (track.Alive()) {
-        if (!c.started) {
+        if (!tm.started) {
             StartTrack(track);
-            c.started = true;
+            tm.started = true;
         }
-        c.JumpToEnd();
+        tween_detail::JumpToEnd(c, tm);
         track.Apply(c.Position(1.0f));
     }
     MarkDead(pool.slots[i]);
@@ -404,28 +420,38 @@ void TweenManager::Retire(uint32_t s) {
     ++slot.generation;
     --live_;
     ++dead_;
+    if (slot.callbacks) {
+        slot.pendingRelease = true;
+    } else {
+        // Nothing of it can be running: free the slot now, so a restart by id reuses a hot slot.
+        slot.sequence = kNoSlot;
+        freeSlots_.push_back(s);
+    }
 }
 
 void TweenManager::Release(uint32_t s) {
     Slot& slot = slots_[s];
-    slot.onUpdate = nullptr;
-    slot.onComplete = nullptr;
-    slot.target.reset();
+    if (!slot.pendingRelease) return;  // freed at retirement, possibly in use again
+    slot.pendingRelease = false;
+    slot.callbacks.reset();
     slot.sequence = kNoSlot;
     freeSlots_.push_back(s);
 }
 
 void TweenManager::Finish(uint32_t s) {
-    std::function<void()> onComplete = std::move(slots_[s].onComplete);
-    slots_[s].onComplete = nullptr;
+    std::function<void()> onComplete;
+    if (slots_[s].callbacks) {
+        onComplete = std::move(slots_[s].callbacks->onComplete);
+        slots_[s].callbacks->onComplete = nullptr;
+    }
     Retire(s);
     if (onComplete) Invoke(onComplete, "OnComplete");
 }
 
 void TweenManager::RunUpdate(uint32_t s) {
-    // A deque element never moves, so the function survives tweens created inside it.
-    const std::function<void()>& f = slots_[s].onUpdate;
-    if (f) Invoke(f, "OnUpdate");
+    // The callbacks live on the heap, so the function survives tweens created inside it.
+    Callbacks* callbacks = slots_[s].callbacks.get();
+    if (callbacks && callbacks->onUpdate) Invoke(callbacks->onUpdate, "OnUpdate");
 }
 
 void TweenManager::Invoke(const std::function<void()>& f, const char* what) {
@@ -452,15 +478,19 @@ void TweenManager::Compact(Pool<Track>& pool) {
         }
         if (w != r) {
             pool.clocks[w] = pool.clocks[r];
+            pool.timings[w] = pool.timings[r];
             pool.tracks[w] = std::move(pool.tracks[r]);
             pool.slots[w] = pool.slots[r];
+            pool.owners[w] = std::move(pool.owners[r]);
         }
         slots_[pool.slots[w]].dense = static_cast<uint32_t>(w);
         ++w;
     }
     pool.clocks.resize(w);
+    pool.timings.resize(w);
     pool.tracks.erase(pool.tracks.begin() + static_cast<std::ptrdiff_t>(w), pool.tracks.end());
     pool.slots.resize(w);
+    pool.owners.resize(w);
     pool.dead = 0;
 }
 
@@ -520,14 +550,7 @@ TweenManager::IdEntry* TweenManager::Intern(std::string_view id) {
 void TweenManager::RemoveId(uint32_t s) {
     Slot& slot = slots_[s];
     if (!slot.id) return;
-    auto& members = slot.id->members;
-    for (size_t k = 0; k < members.size(); ++k) {
-        if (members[k] == s) {
-            members[k] = members.back();
-            members.pop_back();
-            break;
-        }
-    }
+    slot.id->members.remove(s);
     slot.id = nullptr;
 }
 
@@ -568,8 +591,8 @@ void TweenManager::SetDelay(const TweenKey& k, float seconds) {
         return;
     }
     VisitPool(slot->kind, [&](auto& pool) {
-        Clock& c = pool.clocks[slot->dense];
-        if (!c.started) c.delay = seconds;
+        Timing& tm = pool.timings[slot->dense];
+        if (!tm.started) tm.delay = seconds;
     });
 }
 
@@ -580,9 +603,9 @@ void TweenManager::SetLoops(const TweenKey& k, int count, LoopType type) {
     if (type == LoopType::Incremental && (slot->kind == Kind::Effect || slot->kind == Kind::Rotation))
         type = LoopType::Restart;
     VisitPool(slot->kind, [&](auto& pool) {
-        Clock& c = pool.clocks[slot->dense];
-        c.loops = count < 0 ? -1 : (count == 0 ? 1 : count);
-        c.loopType = type;
+        Timing& tm = pool.timings[slot->dense];
+        tm.loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+        tm.loopType = type;
     });
 }
 
@@ -590,13 +613,13 @@ void TweenManager::SetOnUpdate(const TweenKey& k, std::function<void()> f) {
     Slot* slot = Resolve(k);
     if (!slot) return;
     const bool has = static_cast<bool>(f);
-    slot->onUpdate = std::move(f);
+    CallbacksOf(*slot).onUpdate = std::move(f);
     if (slot->kind != Kind::Sequence)
         VisitPool(slot->kind, [&](auto& pool) { pool.clocks[slot->dense].hasUpdate = has; });
 }
 
 void TweenManager::SetOnComplete(const TweenKey& k, std::function<void()> f) {
-    if (Slot* slot = Resolve(k)) slot->onComplete = std::move(f);
+    if (Slot* slot = Resolve(k)) CallbacksOf(*slot).onComplete = std::move(f);
 }
 
 void TweenManager::SetRelative(const TweenKey& k, bool relative) {
@@ -611,8 +634,11 @@ void TweenManager::SetRelative(const TweenKey& k, bool relative) {
 void TweenManager::SetTarget(const TweenKey& k, const Object* target) {
     Slot* slot = Resolve(k);
     if (!slot || slot->kind == Kind::Sequence) return;
-    slot->target = target ? target->life() : nullptr;
-    VisitPool(slot->kind, [&](auto& pool) { pool.tracks[slot->dense].life = slot->target.get(); });
+    VisitPool(slot->kind, [&](auto& pool) {
+        auto& owner = pool.owners[slot->dense];
+        owner = target ? target->life() : nullptr;
+        pool.tracks[slot->dense].life = owner.get();
+    });
 }
 
 void TweenManager::SetFrom(const TweenKey& k, const tween_detail::AnyValue& value) {
@@ -654,6 +680,11 @@ void TweenManager::SetFrom(const TweenKey& k, const tween_detail::AnyValue& valu
             break;
     }
     if (!ok) Log::Warning("Tween From: the value does not fit this tween; ignored");
+}
+
+TweenManager::Callbacks& TweenManager::CallbacksOf(Slot& slot) {
+    if (!slot.callbacks) slot.callbacks = std::make_unique<Callbacks>();
+    return *slot.callbacks;
 }
 
 bool TweenManager::IsActive(const TweenKey& k) const {

@@ -5,7 +5,6 @@
 // the id up once and reach its members directly. Removal only marks a record; the arrays are compacted
 // (keeping creation order) outside the loop, so callbacks may create, kill and complete freely.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/detail/CustomTrack.h"
 #include "engine/tween/detail/EffectTrack.h"
+#include "engine/tween/detail/SlotList.h"
 #include "engine/tween/detail/TransformTracks.h"
 
 namespace engine {
@@ -77,7 +77,11 @@ class TweenManager : public WorldSystem {
 
     struct IdEntry {
         const std::string* name = nullptr;
-        std::vector<uint32_t> members;  // live slots with this id
+        tween_detail::SlotList members;  // live slots with this id
+    };
+    struct Callbacks {
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
     };
     struct Slot {
         uint32_t generation = 1;
@@ -85,16 +89,19 @@ class TweenManager : public WorldSystem {
         uint32_t sequence = kNoSlot;  // owning sequence, for a step
         Kind kind = Kind::Float;
         bool live = false;
+        bool pendingRelease = false;  // retired, but its callbacks wait for the next compaction
         IdEntry* id = nullptr;
-        std::shared_ptr<detail::Life> target;  // keeps the raw life pointer in the track valid
-        std::function<void()> onUpdate;
-        std::function<void()> onComplete;
+        std::unique_ptr<Callbacks> callbacks;  // on the heap: a running callback never moves
     };
     template <class Track>
     struct Pool {
         std::vector<tween_detail::Clock> clocks;
+        std::vector<tween_detail::Timing> timings;
         std::vector<Track> tracks;
         std::vector<uint32_t> slots;
+        // Keeps each track's raw life pointer valid; released when the record is compacted away, so
+        // killing a tween never touches its target.
+        std::vector<std::shared_ptr<detail::Life>> owners;
         size_t dead = 0;
     };
     struct SequenceRecord {
@@ -120,7 +127,7 @@ class TweenManager : public WorldSystem {
     decltype(auto) VisitPool(Kind kind, F&& f);
     template <class Track>
     TweenKey Add(Pool<Track>& pool, Kind kind, Track&& track, float duration, const Object* target);
-    uint32_t NewSlot(Kind kind, uint32_t dense, const Object* target);
+    uint32_t NewSlot(Kind kind, uint32_t dense);
     template <class Track>
     void UpdatePool(Pool<Track>& pool, float dt);
     template <class Track>
@@ -145,6 +152,7 @@ class TweenManager : public WorldSystem {
     void MarkDead(uint32_t s);
     void Retire(uint32_t s);
     void Release(uint32_t s);
+    Callbacks& CallbacksOf(Slot& slot);
     void Finish(uint32_t s);
     void RunUpdate(uint32_t s);
     void Invoke(const std::function<void()>& f, const char* what);
@@ -161,7 +169,7 @@ class TweenManager : public WorldSystem {
     std::vector<std::unique_ptr<SequenceRecord>> sequences_;
     size_t deadSequences_ = 0;
 
-    std::deque<Slot> slots_;  // a deque so a running callback's slot never moves
+    std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t live_ = 0;
     size_t dead_ = 0;

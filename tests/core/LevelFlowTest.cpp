@@ -10,13 +10,13 @@
 
 using engine::Settings;
 using Orv::Utilities::PlayerPrefKeys;
-using testing_support::LevelSpec;
+using testing_support::LevelRow;
 
 namespace {
 
 class LevelFlowTest : public testing_support::WorldTest {
   protected:
-    void Boot(const std::vector<LevelSpec>& levels) {
+    void Boot(const std::vector<LevelRow>& levels) {
         m_ = testing_support::BootManagers(world(), testing_support::MakeLevels(levels));
         ASSERT_NE(m_.levels, nullptr);
         ASSERT_NE(m_.game, nullptr);
@@ -28,7 +28,7 @@ class LevelFlowTest : public testing_support::WorldTest {
     testing_support::ManagerSet m_;
 };
 
-const std::vector<LevelSpec> kTutorialAndTwo = {{"TutorialLevel", true}, {"Level1"}, {"Level2"}};
+const std::vector<LevelRow> kTutorialAndTwo = {{"TutorialLevel", true}, {"Level1"}, {"Level2"}};
 
 TEST_F(LevelFlowTest, PlayThroughLoopsOverTheNonTutorialLevelsAcrossRestarts) {
     Boot(kTutorialAndTwo);
@@ -74,6 +74,16 @@ TEST_F(LevelFlowTest, LoopingPastATrailingTutorialWrapsToTheFirstPlayableLevel) 
     Settings::SetInt(PlayerPrefKeys::IsLooping, 1);
     Settings::SetInt(PlayerPrefKeys::LastLevel, 2);
     EXPECT_EQ(m_.levels->LevelIndex(), 0);
+}
+
+TEST_F(LevelFlowTest, ANegativeStoredIndexIsReportedAndNothingLoads) {
+    Boot(kTutorialAndTwo);
+    Settings::SetInt(PlayerPrefKeys::LastLevel, -3);
+    EXPECT_THROW(m_.levels->CurrentLevel(), std::out_of_range);
+    Settings::SetInt(PlayerPrefKeys::IsLooping, 1);
+    EXPECT_EQ(m_.levels->LevelIndex(), -3);
+    EXPECT_THROW(m_.levels->LoadLastLevel(), std::out_of_range);
+    EXPECT_FALSE(m_.scenes->loadingInProgress());
 }
 
 TEST_F(LevelFlowTest, PreviousFromTheFirstLevelGoesToTheLast) {

@@ -8,12 +8,12 @@
 
 namespace testing_support {
 
-std::shared_ptr<Orv::LevelData> MakeLevels(const std::vector<LevelSpec>& specs) {
+std::shared_ptr<Orv::LevelData> MakeLevels(const std::vector<LevelRow>& rows) {
     auto data = std::make_shared<Orv::LevelData>();
-    for (const LevelSpec& spec : specs) {
+    for (const LevelRow& row : rows) {
         Orv::Level level = data->CreateLevel();
-        level.LoadLevelID = spec.scene;
-        level.LevelTypes.push_back(spec.tutorial ? Orv::LevelType::Tutorial : Orv::LevelType::Default);
+        level.LoadLevelID = row.scene;
+        level.LevelTypes.push_back(row.tutorial ? Orv::LevelType::Tutorial : Orv::LevelType::Default);
         data->Levels.push_back(level);
     }
     return data;

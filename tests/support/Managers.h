@@ -13,12 +13,12 @@ class SceneController;
 
 namespace testing_support {
 
-struct LevelSpec {
+struct LevelRow {
     std::string scene;
     bool tutorial = false;
 };
 
-std::shared_ptr<Orv::LevelData> MakeLevels(const std::vector<LevelSpec>& levels);
+std::shared_ptr<Orv::LevelData> MakeLevels(const std::vector<LevelRow>& levels);
 
 struct ManagerSet {
     GameManager* game = nullptr;

@@ -355,3 +355,44 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(secondRan);
     EXPECT_TRUE(log_.Contains("boom"));
 }
+
+TEST_F(TweenTest, AStaleHandleStaysInertWhenItsSlotIsReused) {
+    float a = 0.0f, b = 0.0f;
+    auto first = Tween::To(go_, &a, 1.0f, 1.0f);
+    first.Kill();
+    auto second = Tween::To(go_, &b, 1.0f, 1.0f).SetEase(Ease::Linear);
+    EXPECT_FALSE(first.IsActive());
+    first.Kill();
+    first.SetDelay(5.0f);
+    EXPECT_TRUE(second.IsActive());
+    Frames(kSecond / 2);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, AnUpdateCallbackMayKillItsOwnTweenAndStartAnother) {
+    float value = 0.0f;
+    int restarts = 0;
+    std::vector<int> bulk(64, 1);  // a capture too large for the small-function buffer
+    std::function<void()> onUpdate = [&, bulk] {
+        if (value < 0.25f || restarts >= 2) return;
+        ++restarts;
+        Tween::Kill("9FillTweenID");
+        Tween::To(go_, &value, 0.0f, 0.1f).SetId("9FillTweenID").OnUpdate([bulk] {});
+    };
+    Tween::To(go_, &value, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("9FillTweenID").OnUpdate(onUpdate);
+    Frames(kSecond);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(Tween::IsTweening("9FillTweenID"));
+}
+
+TEST_F(TweenTest, ATweenOnNothingIsRefusedWithAWarning) {
+    auto handle = Tween::Scale(nullptr, 1.0f, 0.5f).SetId("x").SetEase(Ease::OutBack);
+    Tween::Fade(nullptr, 0.0f, 0.5f);
+    Tween::MaterialColor(nullptr, Color::red(), 0.5f);
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(Tween::IsTweening("x"));
+    EXPECT_TRUE(log_.Contains("no target"));
+    Frames(2);
+}
