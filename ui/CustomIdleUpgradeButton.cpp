@@ -24,7 +24,7 @@ void CustomIdleUpgradeButton::OnActivate() {
 }
 
 bool CustomIdleUpgradeButton::IsButtonIntractable() {
-    return Orv::UI::Balance(idleStat.exchangeType) >= idleStat.CurrentCost();
+    return Orv::UI::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
 }
 
 void CustomIdleUpgradeButton::SetInteractable(bool value) {
@@ -50,14 +50,14 @@ void CustomIdleUpgradeButton::InitializeButton() {
 void CustomIdleUpgradeButton::UpgradeStat() {
     Orv::Utilities::PlayerData* record = Orv::UI::PlayerRecord();
     const double cost = idleStat.CurrentCost();
-    if (!record || Orv::UI::Balance(idleStat.exchangeType) < cost) {
+    if (!record || Orv::UI::Balance(idleStat.ExchangeType) < cost) {
         SetInteractable(false);
         return;
     }
-    double& balance = record->CurrencyData()[idleStat.exchangeType];
+    double& balance = record->CurrencyData()[idleStat.ExchangeType];
     balance -= std::trunc(cost);
     const double newBalance = balance;
-    Orv::Core::EventManager::OnCurrencyInteracted.Raise(idleStat.exchangeType, newBalance);
+    Orv::Core::EventManager::OnCurrencyInteracted.Raise(idleStat.ExchangeType, newBalance);
     Orv::Core::EventManager::OnPlayerDataChange.Raise();
     IdleStatUpgraderBase::UpgradeStat();
     SetInteractable(IsButtonIntractable());
