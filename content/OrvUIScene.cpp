@@ -62,7 +62,7 @@ void RegisterFloatingMoneyImage() {
 void BuildTopBar(Transform* canvas, CoinPanel*& coinPanel, Transform*& moneyIcon) {
     GameObject* bar = Rect("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}});
     GameObject* level =
-        Label("LevelText", bar->transform(), At(kTop, {0, -60}, {500, 90}), "Level 1", 64)->gameObject();
+        Label("LevelText", bar->transform(), At(kTop, {0, -170}, {500, 90}), "Level 1", 64)->gameObject();
     level->AddComponent<LevelTextController>();
 
     auto* coins = Panel<CustomCoinPanel>("CustomCoinPanel", bar->transform(),
@@ -132,12 +132,12 @@ void BuildUpgradeButtons(Transform* canvas) {
 void BuildInGame(Transform* canvas) {
     auto* inGame = Panel<InGamePanel>("InGamePanel", canvas, Stretch(), OrvPanelList::InGamePanel);
     auto* restart =
-        MakeButton<RestartButton>("RestartButton", inGame->transform(), At(kTopLeft, {40, -250}, {130, 130}),
+        MakeButton<RestartButton>("RestartButton", inGame->transform(), At(kTopLeft, {40, -50}, {130, 130}),
                                   "RestartIcon", Color::white(), "");
     restart->gameObject()->AddComponent<ButtonPunch>();
 
     auto* custom = Panel<CustomInGamePanel>("CustomInGamePanel", canvas, Stretch(), "None");
-    Label("PlayTimeText", custom->transform(), At(kTop, {0, -160}, {600, 60}), "Not Started", 40)
+    Label("PlayTimeText", custom->transform(), At(kTop, {0, -280}, {400, 60}), "Not Started", 40)
         ->gameObject()
         ->AddComponent<LevelTimeCounter>();
 }
@@ -268,7 +268,8 @@ engine::GameObject* BuildOrvUI() {
     GameObject* canvasGo = engine::CreateUIObject("Canvas", root->transform());
     auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1.0f;
+    // Expand: the whole reference rect fits every screen; tall phones and landscape windows get extra room.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     canvasGo->AddComponent<engine::Canvas>()->Refresh();
     Transform* canvas = canvasGo->transform();
 

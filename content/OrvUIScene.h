@@ -1,7 +1,7 @@
 #pragma once
-// The "OrvUI" scene: the event system and one overlay canvas (scaled from a 1080x1920 portrait reference,
-// matching the height, so a landscape window keeps the whole layout with room at the sides) holding every
-// panel of the game, bottom to top:
+// The "OrvUI" scene: the event system and one overlay canvas (scaled from a 1080x1920 portrait reference so
+// that the whole reference rect fits any screen: a landscape window or a tall phone keeps the layout and
+// gains room at the sides or ends) holding every panel of the game, bottom to top:
 //   TopBar (level label, CustomCoinPanel with the coin counter and its money icon), GameStartPanel,
 //   TutorialPanel (drag hint), CustomIdleUpgradePanel (three upgrade buttons), InGamePanel (restart
 //   button), CustomInGamePanel (play time), FloatingCollectablePanel (the flight target), BlockInputPanel,
