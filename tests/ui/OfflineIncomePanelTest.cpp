@@ -61,6 +61,14 @@ TEST_F(OfflineIncomePanelTest, IncomeIsOfferedAtStartAndCollectedOnce) {
     // Gone from the way: the next press in the middle of the screen starts the level.
     Tap({540, 960});
     EXPECT_TRUE(LevelManager::Instance()->IsLevelStarted());
+
+    // Pausing and resuming neither offers it again nor pays again.
+    clock_->Advance(20min);
+    world().SendAppPause(true);
+    world().SendAppPause(false);
+    Seconds(1.0f);
+    EXPECT_EQ(State("OfflineIncomePanel"), "hidden");
+    EXPECT_EQ(Coins(), before + 300);
 }
 
 TEST_F(OfflineIncomePanelTest, NinetySecondsShowFifteenAndNoRecordOffersNothing) {
