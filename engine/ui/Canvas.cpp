@@ -1,9 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,12 @@
 namespace engine {
 
 namespace {
+// Canvases register while active, so raycasts need not search every object of the World.
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
 void SyncChildren(Transform* t) {
     for (Transform* child : t->children()) {
         if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->SyncToParent();
@@ -19,6 +27,26 @@ void SyncChildren(Transform* t) {
     }
 }
 }  // namespace
+
+void Canvas::OnActivate() {
+    Registry().push_back(this);
+    Refresh();
+}
+
+void Canvas::OnDeactivate() {
+    auto& r = Registry();
+    r.erase(
+        std::remove_if(r.begin(), r.end(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; }),
+        r.end());
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases(const World& world) {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : Registry())
+        if (Canvas* canvas = c.get(); canvas && &canvas->world() == &world && canvas->isActiveAndEnabled())
+            out.push_back(canvas);
+    return out;
+}
 
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform()->parent();

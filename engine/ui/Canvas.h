@@ -3,6 +3,8 @@
 // scale factor, so its world coordinates are screen pixels (origin bottom-left); a camera canvas sits
 // planeDistance in front of its camera and fills the view. Refresh (every frame, and on activation) sizes
 // the root from the screen and its CanvasScaler and keeps the children's anchored positions.
+#include <vector>
+
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 class RectTransform;
+class World;
 
 class Canvas : public Component {
   public:
@@ -36,8 +39,11 @@ class Canvas : public Component {
     Camera* eventCamera() const;
 
     void Refresh();
+    // Active and enabled canvases of a World, in the order they were activated.
+    static std::vector<Canvas*> ActiveCanvases(const World& world);
 
-    void OnActivate() override { Refresh(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Update() override { Refresh(); }
 
   private:
