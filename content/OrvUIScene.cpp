@@ -55,7 +55,7 @@ void RegisterFloatingMoneyImage() {
     engine::TemplateRegistry::Register({kFloatingMoneyImageTemplate, [](GameObject& root) {
                                             auto* rt = root.AddComponent<engine::RectTransform>();
                                             rt->SetSizeDelta({90, 90});
-                                            AddImage(&root, "MoneyIcon", kGold, false);
+                                            AddImage(&root, "CoinIcon", kGold, false);
                                         }});
 }
 
@@ -67,13 +67,13 @@ void BuildTopBar(Transform* canvas, CoinPanel*& coinPanel, Transform*& moneyIcon
 
     auto* coins = Panel<CustomCoinPanel>("CustomCoinPanel", bar->transform(),
                                          At(kTopRight, {-40, -50}, {330, 100}), "None");
-    AddImage(coins->gameObject(), "CoinBar", kDim, false);
+    AddImage(coins->gameObject(), "CounterBar", kDim, false);
     GameObject* counter = Rect("CoinPanel", coins->transform(), Stretch());
     counter->AddComponent<engine::CanvasGroup>();
     coinPanel = counter->AddComponent<CoinPanel>();
     coinPanel->PanelID = "None";
     GameObject* icon = Rect("MoneyIcon", counter->transform(), At({0, 0.5f}, {10, 0}, {90, 90}));
-    AddImage(icon, "MoneyIcon", kGold, false);
+    AddImage(icon, "CoinIcon", kGold, false);
     moneyIcon = icon->transform();
     coinPanel->BalanceTextMesh = Label("BalanceText", counter->transform(),
                                        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "0", 56, kGold);
@@ -133,7 +133,7 @@ void BuildInGame(Transform* canvas) {
     auto* inGame = Panel<InGamePanel>("InGamePanel", canvas, Stretch(), OrvPanelList::InGamePanel);
     auto* restart =
         MakeButton<RestartButton>("RestartButton", inGame->transform(), At(kTopLeft, {40, -50}, {130, 130}),
-                                  "RestartIcon", Color::white(), "");
+                                  "RestartButton", Color::white(), "");
     restart->gameObject()->AddComponent<ButtonPunch>();
 
     auto* custom = Panel<CustomInGamePanel>("CustomInGamePanel", canvas, Stretch(), "None");
@@ -180,9 +180,9 @@ void BuildOfflineIncome(Transform* canvas) {
                                                                              Stretch(), "None");
     AddImage(panel->gameObject(), "", kDim, true);
     GameObject* window = Rect("Window", panel->transform(), At(kCentre, {0, 0}, {900, 820}));
-    AddImage(window, "Window", kGrey, true);
+    AddImage(window, "WindowPanel", kGrey, true);
     Label("TitleText", window->transform(), At(kTop, {0, -60}, {860, 110}), "WHILE YOU WERE AWAY", 64);
-    AddImage(Rect("MoneyIcon", window->transform(), At(kCentre, {-180, 60}, {140, 140})), "MoneyIcon", kGold,
+    AddImage(Rect("MoneyIcon", window->transform(), At(kCentre, {-180, 60}, {140, 140})), "CoinIcon", kGold,
              false);
     panel->IncomeTextMesh =
         Label("IncomeText", window->transform(), At(kCentre, {90, 60}, {420, 140}), "0", 96, kGold);
