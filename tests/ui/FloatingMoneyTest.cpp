@@ -4,6 +4,7 @@
 #include "core/FrameworkEventManager.h"
 #include "core/GameManager.h"
 #include "core/SceneController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -87,6 +88,21 @@ TEST_F(FloatingMoneyTest, AnImageFliesToTheCounterThenTheIconPunchesAndTheCoinsR
     EXPECT_EQ(panel_->MoneyImage->localScale(), Vector3::one());
     EXPECT_EQ(Get<engine::TextLabel>("BalanceText")->text(),
               Orv::Utilities::OrvUtilities::ScoreShow(before + 5));
+}
+
+TEST_F(FloatingMoneyTest, AFlightStartsWhereTheMainCameraSeesThePickup) {
+    engine::GameObject* camera = engine::GameObject::Create("Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0, 2, -10});
+    FloatingCollectableEventManager::OnFloatingCollectableCollected.Raise({0, 2, 5}, nullptr);
+    engine::GameObject* image = FlyingImage();
+    ASSERT_TRUE(image);
+    // Straight ahead of the camera: the centre of the screen, which on the overlay canvas is (540, 960).
+    EXPECT_NEAR(image->transform()->position().x, 540, 0.5f);
+    EXPECT_NEAR(image->transform()->position().y, 960, 0.5f);
+    Seconds(0.7f);
+    EXPECT_FALSE(image->activeSelf());
 }
 
 TEST_F(FloatingMoneyTest, OverlappingFlightsEachCreditOnceInArrivalOrder) {
