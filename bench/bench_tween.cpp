@@ -50,6 +50,7 @@ class Holder : public Component {
   public:
     float value = 0.0f;
     Vector3 vec;
+    std::string id;  // built once, as the game's components keep their tween ids
 };
 
 struct Scene {
@@ -197,30 +198,26 @@ BENCHMARK(BM_GetterSetterFloatTween)->Arg(1000)->Arg(10000)->Arg(100000);
 
 constexpr int kIdTweens = 10000;
 
-std::vector<std::string> MakeIds(const Scene& s) {
-    std::vector<std::string> ids;
-    for (Holder* h : s.holders) ids.push_back(std::to_string(h->GetInstanceID()) + "PunchTweenID");
-    return ids;
+// Ids are members of the holders, as the game's components keep them; the baseline looks up the same strings.
+std::vector<Holder*> WithIds(Scene& s) {
+    for (Holder* h : s.holders) h->id = std::to_string(h->GetInstanceID()) + "PunchTweenID";
+    std::vector<Holder*> order = s.holders;
+    std::shuffle(order.begin(), order.end(), std::mt19937(3));
+    return order;
 }
 
-void StartWithIds(Scene& s, const std::vector<std::string>& ids) {
-    for (size_t i = 0; i < ids.size(); ++i) {
-        Holder* h = s.holders[i];
-        Tween::To(h, &h->value, 1.0f, kLongDuration).SetId(ids[i]);
-    }
+void StartWithIds(Scene& s) {
+    for (Holder* h : s.holders) Tween::To(h, &h->value, 1.0f, kLongDuration).SetId(h->id);
 }
 
 void BM_HashMapLookup(benchmark::State& state) {
     Scene s(kIdTweens);
-    const auto ids = MakeIds(s);
+    const auto order = WithIds(s);
     std::unordered_map<std::string, int> map;
-    for (size_t i = 0; i < ids.size(); ++i) map.emplace(ids[i], static_cast<int>(i));
-    std::vector<size_t> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(3));
+    for (Holder* h : s.holders) map.emplace(h->id, 0);
     size_t k = 0;
     for (auto _ : state) {
-        auto it = map.find(ids[order[k]]);
+        auto it = map.find(order[k]->id);
         benchmark::DoNotOptimize(it);
         if (++k == order.size()) k = 0;
     }
@@ -230,27 +227,24 @@ void BM_HashMapLookup(benchmark::State& state) {
 template <bool kComplete>
 void BM_ByIdBatch(benchmark::State& state) {
     Scene s(kIdTweens);
-    const auto ids = MakeIds(s);
-    std::vector<size_t> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(3));
+    const auto order = WithIds(s);
     TweenManager& tweens = s.tweens();
-    StartWithIds(s, ids);
+    StartWithIds(s);
     tweens.TweenPhase(kFrame);
     // Timed by hand around the batch: pausing the benchmark timer costs more than the work measured.
     double ns = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (size_t i : order) {
+        for (Holder* h : order) {
             if constexpr (kComplete)
-                Tween::Complete(ids[i]);
+                Tween::Complete(h->id);
             else
-                Tween::Kill(ids[i]);
+                Tween::Kill(h->id);
         }
         const auto end = std::chrono::steady_clock::now();
         ns += std::chrono::duration<double, std::nano>(end - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        StartWithIds(s, ids);
+        StartWithIds(s);
         tweens.TweenPhase(kFrame);
     }
     state.counters["ns_per_op"] = ns / (static_cast<double>(state.iterations()) * kIdTweens);
@@ -259,43 +253,34 @@ void BM_ByIdBatch(benchmark::State& state) {
 // Kill(id) and start a new tween with the same id: what a punch or a fill does on every hit.
 void BM_RestartById(benchmark::State& state) {
     Scene s(kIdTweens);
-    const auto ids = MakeIds(s);
-    std::vector<size_t> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(3));
-    StartWithIds(s, ids);
+    const auto order = WithIds(s);
+    StartWithIds(s);
     s.tweens().TweenPhase(kFrame);
     size_t k = 0;
     for (auto _ : state) {
-        const size_t i = order[k];
-        Holder* h = s.holders[i];
-        Tween::Kill(ids[i]);
-        Tween::To(h, &h->value, 1.0f, kLongDuration).SetId(ids[i]);
+        Holder* h = order[k];
+        Tween::Kill(h->id);
+        Tween::To(h, &h->value, 1.0f, kLongDuration).SetId(h->id);
+        if (++k == order.size()) k = 0;
+    }
+}
+
+void BM_IsTweeningById(benchmark::State& state) {
+    Scene s(kIdTweens);
+    const auto order = WithIds(s);
+    StartWithIds(s);
+    s.tweens().TweenPhase(kFrame);
+    size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Tween::IsTweening(order[k]->id));
         if (++k == order.size()) k = 0;
     }
 }
 
 BENCHMARK(BM_HashMapLookup);
+BENCHMARK(BM_IsTweeningById);
 BENCHMARK(BM_ByIdBatch<false>)->Name("BM_KillById")->UseManualTime();
 BENCHMARK(BM_ByIdBatch<true>)->Name("BM_CompleteById")->UseManualTime();
 BENCHMARK(BM_RestartById);
 
-}  // namespace
-
-namespace {
-void BM_IsTweeningById(benchmark::State& state) {
-    Scene s(kIdTweens);
-    const auto ids = MakeIds(s);
-    std::vector<size_t> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), std::mt19937(3));
-    StartWithIds(s, ids);
-    s.tweens().TweenPhase(kFrame);
-    size_t k = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Tween::IsTweening(ids[order[k]]));
-        if (++k == order.size()) k = 0;
-    }
-}
-BENCHMARK(BM_IsTweeningById);
 }  // namespace

@@ -91,9 +91,22 @@ TweenKey TweenManager::Add(Pool<Track>& pool, Kind kind, Track&& track, float du
                            const Object* target) {
     MaybeCompact();
     const auto dense = static_cast<uint32_t>(pool.clocks.size());
+    std::shared_ptr<detail::Life> owner;
+    if (target) {
+        const std::shared_ptr<detail::Life>& life = target->life();
+        // A restart by id nearly always follows a kill on the same target, whose slot is the one reused
+        // next: take over the dead record's reference instead of counting a new one.
+        if (!freeSlots_.empty()) {
+            const Slot& reused = slots_[freeSlots_.back()];
+            const uint32_t old = reused.dense;
+            if (reused.kind == kind && old < pool.slots.size() && pool.slots[old] == freeSlots_.back() &&
+                pool.clocks[old].state == State::Dead && pool.owners[old].get() == life.get())
+                owner = std::move(pool.owners[old]);
+        }
+        if (!owner) owner = life;
+        track.life = owner.get();
+    }
     const uint32_t s = NewSlot(kind, dense);
-    std::shared_ptr<detail::Life> owner = target ? target->life() : nullptr;
-    if (target) track.life = owner.get();
     Clock clock;
     Timing timing;
     tween_detail::SetDuration(clock, timing, duration);
@@ -526,10 +539,11 @@ void TweenManager::MaybeCompact() {
 // ---------------------------------------------------------------- ids
 
 TweenManager::IdEntry* TweenManager::Find(std::string_view id) const {
-    if (lastId_ && *lastId_->name == id) return lastId_;
+    if (lastId_ && *lastIdName_ == id) return lastId_;
     auto it = ids_.find(id);
     if (it == ids_.end()) return nullptr;
     lastId_ = const_cast<IdEntry*>(&it->second);
+    lastIdName_ = &it->first;
     return lastId_;
 }
 
@@ -542,8 +556,8 @@ TweenManager::IdEntry* TweenManager::Intern(std::string_view id) {
         idSweepAt_ = std::max<size_t>(1024, ids_.size() * 2);
     }
     auto [it, inserted] = ids_.try_emplace(std::string(id));
-    it->second.name = &it->first;
     lastId_ = &it->second;
+    lastIdName_ = &it->first;
     return lastId_;
 }
 

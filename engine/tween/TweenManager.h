@@ -16,6 +16,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/detail/CustomTrack.h"
 #include "engine/tween/detail/EffectTrack.h"
+#include "engine/tween/detail/IdHash.h"
 #include "engine/tween/detail/SlotList.h"
 #include "engine/tween/detail/TransformTracks.h"
 
@@ -76,7 +77,6 @@ class TweenManager : public WorldSystem {
     static constexpr uint32_t kNoSlot = 0xffffffffu;
 
     struct IdEntry {
-        const std::string* name = nullptr;
         tween_detail::SlotList members;  // live slots with this id
     };
     struct Callbacks {
@@ -118,10 +118,7 @@ class TweenManager : public WorldSystem {
         uint32_t slot = kNoSlot;
         bool dead = false;
     };
-    struct StringHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+    using StringHash = tween_detail::IdHash;
 
     template <class F>
     decltype(auto) VisitPool(Kind kind, F&& f);
@@ -176,7 +173,9 @@ class TweenManager : public WorldSystem {
     bool updating_ = false;
 
     std::unordered_map<std::string, IdEntry, StringHash, std::equal_to<>> ids_;
-    mutable IdEntry* lastId_ = nullptr;  // kill-then-restart by the same id looks it up once
+    // Kill-then-restart by the same id looks it up once.
+    mutable IdEntry* lastId_ = nullptr;
+    mutable const std::string* lastIdName_ = nullptr;
     size_t idSweepAt_ = 1024;
 };
 

@@ -396,3 +396,19 @@ TEST_F(TweenTest, ATweenOnNothingIsRefusedWithAWarning) {
     EXPECT_TRUE(log_.Contains("no target"));
     Frames(2);
 }
+
+TEST_F(TweenTest, RestartsByIdKeepEachTweenBoundToItsOwnTarget) {
+    auto* other = world().CreateGameObject("Other");
+    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");
+    Tween::Kill("p");
+    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");  // same target: takes over its reference
+    Tween::Kill("p");
+    Tween::LocalMoveX(other->transform(), 1.0f, 1.0f).SetId("p");  // another target
+    Frames(2);
+    Object::DestroyImmediate(go_);
+    Frames(2);
+    EXPECT_TRUE(Tween::IsTweening("p"));
+    Object::DestroyImmediate(other);
+    Frames(2);
+    EXPECT_FALSE(Tween::IsTweening("p"));
+}
