@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
+#include "engine/object/World.h"
 #include "engine/time/Time.h"
 #include "ui/FlowEvents.h"
 
@@ -17,6 +18,10 @@ std::string FloatText(float value) {
 
 void DebugPanel::OnActivate() {
     if (ManagersLoaded()) FlowEvents::OnTouch(subs_, [this](int count) { ToogleOnCount(count); });
+}
+
+void DebugPanel::Update() {
+    if (world().input().GetKeyDown(kToggleKey)) TogglePanel();
 }
 
 void DebugPanel::ToogleOnCount(int value) {

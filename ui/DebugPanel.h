@@ -15,6 +15,8 @@ class DebugPanel : public OrvPanel {
   public:
     static constexpr int kToggleTouchCount = 3;
     static constexpr float kTimeScaleStep = 0.5f;
+    // F3 as the desktop window reports it (an SDL keycode) does what a third finger does.
+    static constexpr int kToggleKey = 0x4000003C;
 
     engine::Ref<engine::TextLabel> TimeScaleText;
 
@@ -30,6 +32,7 @@ class DebugPanel : public OrvPanel {
 
     void OnActivate() override;
     void OnDeactivate() override { subs_.Clear(); }
+    void Update() override;
 
   private:
     void RefreshTimeScaleText();

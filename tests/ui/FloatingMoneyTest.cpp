@@ -16,6 +16,7 @@
 #include "ui/Collectables.h"
 #include "ui/FloatingCollectableEvents.h"
 #include "ui/FloatingCollectablePanel.h"
+#include "ui/SimpleCharacterMovement.h"
 #include "ui/WorldToUISpace.h"
 
 using namespace Orv::CollectableSystem;
@@ -168,6 +169,21 @@ TEST_F(FloatingMoneyTest, GemsOnlyAnnounceAndTheExampleCounterCountsEvents) {
     EXPECT_EQ(Coins(), before);
     counter->UpdateText(ExchangeType::Invalid, 5);
     EXPECT_EQ(counterGo->GetComponent<engine::TextLabel>()->text(), "3");
+}
+
+TEST_F(FloatingMoneyTest, TheSampleMoverFollowsTheRawAxesInItsOwnSpace) {
+    engine::GameObject* go = engine::GameObject::Create("Mover");
+    go->transform()->SetEulerAngles({0, 90, 0});
+    auto* mover = go->AddComponent<SimpleCharacterMovement>();
+    mover->MovementSpeed = 2.0f;
+    const double t = world().time().unscaledTime();
+    input_->KeyDown(t, 'w');
+    Seconds(0.5f);
+    EXPECT_EQ(mover->GetAxisRaw("Vertical"), 1.0f);
+    EXPECT_EQ(mover->GetAxisRaw("Horizontal"), 0.0f);
+    // Forward in its own space is world +x after the quarter turn.
+    EXPECT_NEAR(go->transform()->position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(go->transform()->position().z, 0.0f, 1e-3f);
 }
 
 }  // namespace

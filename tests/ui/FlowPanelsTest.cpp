@@ -46,6 +46,17 @@ TEST_F(FlowPanelsTest, TheDebugPanelTogglesWhenAThirdFingerTouchesDown) {
     EXPECT_TRUE(Hidden(debug));
 }
 
+TEST_F(FlowPanelsTest, F3TogglesTheDebugPanelLikeAThirdFinger) {
+    auto* debug = Make<DebugPanel>("DebugPanel");
+    const double t = world().time().unscaledTime();
+    input_->KeyDown(t, DebugPanel::kToggleKey).KeyUp(t + 0.1, DebugPanel::kToggleKey);
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown(debug));
+    input_->KeyDown(t + 0.3, DebugPanel::kToggleKey);
+    Seconds(0.2f);
+    EXPECT_TRUE(Hidden(debug));
+}
+
 TEST_F(FlowPanelsTest, DebugTimeScaleButtonsShowWhatTheEngineReports) {
     auto* debug = Make<DebugPanel>("DebugPanel", [](DebugPanel& p) {
         p.TimeScaleText = engine::GameObject::Create("Label")->AddComponent<engine::TextLabel>();
