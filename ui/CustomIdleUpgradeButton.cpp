@@ -38,7 +38,7 @@ void CustomIdleUpgradeButton::CheckBuyablity(const std::string&) {
 void CustomIdleUpgradeButton::RefreshTexts() {
     if (engine::TextLabel* label = StatLevelText.get()) label->SetText(std::to_string(idleStat.Level() + 1));
     if (engine::TextLabel* label = StatCostText.get())
-        label->SetText("$" + Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost()));
+        label->SetText(std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
 }
 
 void CustomIdleUpgradeButton::InitializeButton() {
