@@ -38,7 +38,9 @@ struct Clock {
     bool hasUpdate = false;
 
     // Eased position at leg progress p, with the yoyo direction and incremental loops folded in.
-    float Position(float p) const { return base + Evaluate(ease, backward ? 1.0f - p : p); }
+    [[gnu::always_inline]] float Position(float p) const {
+        return base + Evaluate(ease, backward ? 1.0f - p : p);
+    }
 };
 
 // The rest of a tween's timing, read only when it starts, loops or ends.
@@ -49,6 +51,7 @@ struct Timing {
     int loop = 0;        // loops finished so far
     LoopType loopType = LoopType::Restart;
     bool started = false;
+    bool releaseSlot = false;  // dead with callbacks: its slot waits for compaction
 };
 
 inline void SetDuration(Clock& c, Timing& t, float d) {

@@ -17,6 +17,7 @@ namespace {
 // The facade's shortcut to the current World's manager; cleared when that manager goes away.
 const World* g_cachedWorld = nullptr;
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchFrom = 4096;
 TweenManager* g_cachedManager = nullptr;
 }  // namespace
 
@@ -99,8 +100,8 @@ TweenKey TweenManager::Add(Pool<Track>& pool, Kind kind, Track&& track, float du
         if (!freeSlots_.empty()) {
             const Slot& reused = slots_[freeSlots_.back()];
             const uint32_t old = reused.dense;
-            if (reused.kind == kind && old < pool.slots.size() && pool.slots[old] == freeSlots_.back() &&
-                pool.clocks[old].state == State::Dead && pool.owners[old].get() == life.get())
+            if (reused.kind == kind && old < pool.slots.size() && pool.clocks[old].state == State::Dead &&
+                pool.owners[old].get() == life.get())
                 owner = std::move(pool.owners[old]);
         }
         if (!owner) owner = life;
@@ -166,11 +167,20 @@ void TweenManager::TweenPhase(float dt) {
 
 template <class Track>
 void TweenManager::UpdatePool(Pool<Track>& pool, float dt) {
+    // Small pools stay in cache; prefetching would only add work.
+    if (pool.clocks.size() >= kPrefetchFrom)
+        UpdateRecords<true>(pool, dt);
+    else
+        UpdateRecords<false>(pool, dt);
+}
+
+template <bool kPrefetch, class Track>
+void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
     // Tweens created by callbacks during the loop start next frame.
     const size_t n = pool.clocks.size();
     for (size_t i = 0; i < n; ++i) {
         // Targets are scattered over the heap: start fetching a few records ahead so the misses overlap.
-        if (i + kPrefetchAhead < n) {
+        if (kPrefetch && i + kPrefetchAhead < n) {
             const Track& ahead = pool.tracks[i + kPrefetchAhead];
             __builtin_prefetch(ahead.life);
             if constexpr (requires { ahead.object; }) __builtin_prefetch(ahead.object, 1);
@@ -435,6 +445,9 @@ void TweenManager::Retire(uint32_t s) {
     ++dead_;
     if (slot.callbacks) {
         slot.pendingRelease = true;
+        // Tells compaction to free this slot, without it visiting the slot of every dead record.
+        if (slot.kind != Kind::Sequence)
+            VisitPool(slot.kind, [&](auto& pool) { pool.timings[slot.dense].releaseSlot = true; });
     } else {
         // Nothing of it can be running: free the slot now, so a restart by id reuses a hot slot.
         slot.sequence = kNoSlot;
@@ -486,7 +499,7 @@ void TweenManager::Compact(Pool<Track>& pool) {
     size_t w = 0;
     for (size_t r = 0; r < n; ++r) {
         if (pool.clocks[r].state == State::Dead) {
-            Release(pool.slots[r]);
+            if (pool.timings[r].releaseSlot) Release(pool.slots[r]);
             continue;
         }
         if (w != r) {

@@ -127,6 +127,8 @@ class TweenManager : public WorldSystem {
     uint32_t NewSlot(Kind kind, uint32_t dense);
     template <class Track>
     void UpdatePool(Pool<Track>& pool, float dt);
+    template <bool kPrefetch, class Track>
+    void UpdateRecords(Pool<Track>& pool, float dt);
     template <class Track>
     bool StepOne(Pool<Track>& pool, size_t i, float dt, float* left);
     template <class Track>
