@@ -16,7 +16,7 @@ using tween_detail::Timing;
 namespace {
 // The facade's shortcut to the current World's manager; cleared when that manager goes away.
 const World* g_cachedWorld = nullptr;
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 16;
 constexpr size_t kPrefetchFrom = 4096;
 TweenManager* g_cachedManager = nullptr;
 }  // namespace
@@ -152,6 +152,7 @@ TweenKey TweenManager::AddSequence() {
 
 void TweenManager::TweenPhase(float dt) {
     CompactAll();
+    const uint64_t epoch = Object::destroyedCount();
     updating_ = true;
     UpdatePool(floats_, dt);
     UpdatePool(vectors_, dt);
@@ -162,6 +163,9 @@ void TweenManager::TweenPhase(float dt) {
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) AdvanceSequence(*sequences_[i], dt);
     updating_ = false;
+    // Every record met this frame was checked (or nothing died since the last check), and records created
+    // since had live targets: unless something died meanwhile, all targets are alive at this count.
+    if (Object::destroyedCount() == epoch) verifiedEpoch_ = epoch;
     CompactAll();
 }
 
@@ -191,7 +195,7 @@ void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
             const float p = e * c.invDuration;
             if (p < 1.0f) {
                 Track& track = pool.tracks[i];
-                if (!track.Alive()) {
+                if (Object::destroyedCount() != verifiedEpoch_ && !track.Alive()) {
                     c.state = State::Dead;
                     ++pool.dead;
                     Retire(pool.slots[i]);

@@ -173,6 +173,8 @@ class TweenManager : public WorldSystem {
     size_t live_ = 0;
     size_t dead_ = 0;
     bool updating_ = false;
+    // Object::destroyedCount() at which every running record's target was known alive.
+    uint64_t verifiedEpoch_ = ~uint64_t{0};
 
     std::unordered_map<std::string, IdEntry, StringHash, std::equal_to<>> ids_;
     // Kill-then-restart by the same id looks it up once.

@@ -412,3 +412,14 @@ TEST_F(TweenTest, RestartsByIdKeepEachTweenBoundToItsOwnTarget) {
     Frames(2);
     EXPECT_FALSE(Tween::IsTweening("p"));
 }
+
+TEST_F(TweenTest, ATargetDestroyedByACallbackMidFrameIsNotTouchedLaterThatFrame) {
+    auto* victim = world().CreateGameObject("Victim");
+    int frames = 0;
+    Tween::LocalMoveX(t_, 1.0f, 10.0f).OnUpdate([&] {
+        if (++frames == 20) Object::DestroyImmediate(victim);
+    });
+    Tween::LocalMoveX(victim->transform(), 1.0f, 10.0f).SetId("victim");  // runs after the first, same pool
+    Frames(30);  // AddressSanitizer reports any write into the freed transform
+    EXPECT_FALSE(Tween::IsTweening("victim"));
+}
