@@ -6,6 +6,7 @@
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
+#include "content/OrvUIScene.h"
 #include "content/SaveServiceManagers.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
@@ -35,7 +36,7 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
     AddManager<GameManager>("GameManager");
     // Built inactive so every manager exists before the first one wakes up.
     engine::GameObject* services = engine::GameObject::CreateInactive("Services");
-    AddSaveAndServiceManagers(*services);
+    AddSaveAndServiceManagers(*services, UiPools());
     services->SetActive(true);
     AddManager<Orv::Core::InputManager>("InputManager");
     AddManager<InitManager>("InitManager");
@@ -70,7 +71,7 @@ void RegisterBuildList(engine::World& world) {
         if (!levels) throw std::runtime_error(listError);
         BuildBoot(levels);
     });
-    scenes.AddToBuild(kUiScene, [](engine::Scene) {});
+    scenes.AddToBuild(kUiScene, [](engine::Scene) { BuildOrvUI(); });
     scenes.AddToBuild(kEffectsScene, [](engine::Scene) {});
     if (levels)
         for (const Orv::Level& level : levels->Levels)

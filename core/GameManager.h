@@ -21,7 +21,7 @@ class GameManager : public Orv::Utilities::Singleton<GameManager> {
     bool IsStageCompleted() const { return isStageCompleted; }
     void SetIsStageCompleted(bool value) { isStageCompleted = value; }
 
-    // The player record: loaded on first access, saved when the app pauses or quits.
+    // The player record: loaded on first use, saved when the app pauses or quits (only if it was loaded).
     Orv::Utilities::PlayerData& PlayerData() { return playerData.PlayerData(); }
 
     Orv::Core::GameConfig GameConfig;
