@@ -41,7 +41,11 @@ void ClampLeanDragTranslate::Update() {
     const float dt = world().time().deltaTime();
     float factor = Dampening < 0.0f ? 1.0f : engine::Clamp01(1.0f - std::exp(-Dampening * dt));
     Vector3 newRemaining = Vector3::LerpUnclamped(remainingTranslation, Vector3::zero(), factor);
-    t->SetLocalPosition(oldPosition + remainingTranslation - newRemaining);
+    Vector3 applied = oldPosition + remainingTranslation - newRemaining;
+    // With smoothing, a remainder gathered near the edge would otherwise carry the object past it.
+    const float half = MovementWidth() * 0.5f;
+    if (factor < 1.0f || Inertia > 0.0f) applied.x = engine::Clamp(applied.x, -half, half);
+    t->SetLocalPosition(applied);
     if (fingers.empty() && Inertia > 0.0f && Dampening > 0.0f)
         newRemaining = newRemaining + (remainingTranslation - newRemaining) * engine::Clamp01(Inertia);
     remainingTranslation = newRemaining;
