@@ -37,7 +37,7 @@ struct JumpPad {
     double percent = 0.0;
     engine::Vector2 offset;
     float force = 500.0f;
-    engine::Vector3 size{3.0f, 0.5f, 1.0f};
+    engine::Vector3 size{5.0f, 0.5f, 1.0f};  // wider than the steering range: it cannot be dodged
 };
 
 struct TrackLayout {
