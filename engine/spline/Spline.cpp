@@ -34,6 +34,7 @@ void Spline::SetSamplesPerSegment(int samples) {
 
 void Spline::RebuildImmediate() {
     table_.clear();
+    bounds_.clear();
     length_ = 0.0;
     if (points_.size() < 2) return;
     const int segments = segmentCount();
@@ -48,6 +49,21 @@ void Spline::RebuildImmediate() {
         previous = p;
     }
     length_ = distance;
+    bounds_.reserve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const size_t first = static_cast<size_t>(i * samplesPerSegment_);
+        const size_t last = first + static_cast<size_t>(samplesPerSegment_);
+        Vector3 lo = table_[first].position, hi = lo;
+        for (size_t k = first; k <= last; ++k) {
+            lo = Vector3::Min(lo, table_[k].position);
+            hi = Vector3::Max(hi, table_[k].position);
+        }
+        Vector3 center = (lo + hi) * 0.5f;
+        float radius = 0.0f;
+        for (size_t k = first; k <= last; ++k)
+            radius = std::max(radius, Vector3::Distance(center, table_[k].position));
+        bounds_.push_back({center, radius});
+    }
 }
 
 Vector3 Spline::ControlPoint(int index) const {
@@ -178,22 +194,38 @@ double Spline::Project(Vector3 point, double from, double to) const {
     bestSqr *= bestSqr;
     size_t bestChord = 0;
     bool onChord = false;
-    for (size_t k = 0; k + 1 < table_.size(); ++k) {
-        const TableEntry& a = table_[k];
-        const TableEntry& b = table_[k + 1];
-        if (b.distance < dFrom || a.distance > dTo) continue;
-        Vector3 ab = b.position - a.position;
-        float abSqr = ab.sqrMagnitude();
-        float s = abSqr > 0.0f ? Clamp01(Vector3::Dot(point - a.position, ab) / abSqr) : 0.0f;
-        double d = std::clamp(a.distance + (b.distance - a.distance) * s, dFrom, dTo);
-        float sqr = (a.position + ab * s - point).sqrMagnitude();
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            bestDistance = d;
-            bestChord = k;
-            onChord = true;
+    auto searchSegment = [&](int segment) {
+        const size_t first = static_cast<size_t>(segment * samplesPerSegment_);
+        for (size_t k = first; k < first + static_cast<size_t>(samplesPerSegment_); ++k) {
+            const TableEntry& a = table_[k];
+            const TableEntry& b = table_[k + 1];
+            if (b.distance < dFrom || a.distance > dTo) continue;
+            Vector3 ab = b.position - a.position;
+            float abSqr = ab.sqrMagnitude();
+            float s = abSqr > 0.0f ? Clamp01(Vector3::Dot(point - a.position, ab) / abSqr) : 0.0f;
+            double d = std::clamp(a.distance + (b.distance - a.distance) * s, dFrom, dTo);
+            float sqr = (a.position + ab * s - point).sqrMagnitude();
+            if (sqr < bestSqr) {
+                bestSqr = sqr;
+                bestDistance = d;
+                bestChord = k;
+                onChord = true;
+            }
         }
-    }
+    };
+    // Nearest-looking segment first, then only those whose sphere could still hold something closer.
+    auto gap = [&](int segment) {
+        float g = Vector3::Distance(bounds_[static_cast<size_t>(segment)].center, point) -
+                  bounds_[static_cast<size_t>(segment)].radius;
+        return g > 0.0f ? g * g : 0.0f;
+    };
+    const int segments = segmentCount();
+    int nearest = 0;
+    for (int i = 1; i < segments; ++i)
+        if (gap(i) < gap(nearest)) nearest = i;
+    searchSegment(nearest);
+    for (int i = 0; i < segments; ++i)
+        if (i != nearest && gap(i) < bestSqr) searchSegment(i);
     if (onChord) {
         const double perSample = 1.0 / samplesPerSegment_;
         double tFrom = ParamAtDistance(dFrom), tTo = ParamAtDistance(dTo);

@@ -60,7 +60,12 @@ class Spline : public Component {
 
     std::vector<Vector3> points_;
     int samplesPerSegment_ = kDefaultSamplesPerSegment;
-    std::vector<TableEntry> table_;  // samplesPerSegment_ entries per segment, evenly spaced in parameter
+    struct SegmentBounds {
+        Vector3 center;
+        float radius;
+    };
+    std::vector<TableEntry> table_;      // samplesPerSegment_ entries per segment, evenly spaced in parameter
+    std::vector<SegmentBounds> bounds_;  // a sphere around each segment's chords, to skip far segments
     double length_ = 0.0;
     std::vector<std::unique_ptr<SplineTrigger>> triggers_;
 };

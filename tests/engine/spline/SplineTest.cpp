@@ -82,6 +82,19 @@ TEST_F(SplineTest, ProjectFindsTheNearestPointWithinTheRange) {
     EXPECT_NEAR(s->Project({0, 0, 13}, 0.5, 1.0), 0.65, 1e-4);
 }
 
+TEST_F(SplineTest, ProjectSearchesPastNearerLegsOutsideTheRange) {
+    // A hairpin: out along +z, back along +x = 4. A point beside the return leg, searched only on the
+    // outward half, lands on the outward leg.
+    Spline* s = MakeSpline({{0, 0, 0}, {0, 0, 20}, {2, 0, 24}, {4, 0, 20}, {4, 0, 0}});
+    Vector3 nearReturn{3.5f, 0, 10};
+    double anywhere = s->Project(nearReturn);
+    EXPECT_GT(anywhere, 0.6);
+    EXPECT_GT(s->EvaluatePosition(anywhere).x, 3.0f);
+    double outward = s->Project(nearReturn, 0.0, 0.4);
+    EXPECT_NEAR(s->EvaluatePosition(outward).z, 10.0f, 0.5f);
+    EXPECT_LT(s->EvaluatePosition(outward).x, 1.0f);
+}
+
 TEST_F(SplineTest, TravelMovesByDistanceAndClampsAtBothEnds) {
     Spline* s = MakeSpline({{0, 0, 0}, {0, 0, 20}});
     EXPECT_NEAR(s->Travel(0.5, 5.0f), 0.75, 1e-6);
