@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/gesture/Gestures.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -12,25 +13,19 @@ namespace Orv::SplineMovementSystem {
 using engine::Vector2;
 using engine::Vector3;
 
-void ClampLeanDragTranslate::OnCreate() {}
+// Given this object, the filter only passes fingers that selected it when it (or a parent) is selectable.
+void ClampLeanDragTranslate::OnCreate() {
+    Use.UpdateRequiredSelectable(gameObject());
+}
 
 void ClampLeanDragTranslate::Delta(Vector3 /*screenDelta*/) {}
-
-engine::Camera* ClampLeanDragTranslate::FindCamera() const {
-    if (Camera) return Camera;
-    if (auto* own = GetComponent<engine::Camera>()) return own;
-    return engine::Camera::main();
-}
 
 void ClampLeanDragTranslate::Update() {
     engine::Transform* t = transform();
     const Vector3 oldPosition = t->localPosition();
 
-    Use.Update();
-    const std::vector<DragFinger> fingers = Use.GetFingers();
-    Vector2 delta;
-    for (const DragFinger& f : fingers) delta = delta + (f.screenPosition - f.lastScreenPosition);
-    if (!fingers.empty()) delta = delta / static_cast<float>(fingers.size());
+    const std::vector<engine::Finger> fingers = Use.UpdateAndGetFingers();
+    const Vector2 delta = engine::Gestures::GetScreenDelta(fingers);
 
     if (delta.sqrMagnitude() >= 1e-10f) {
         TranslateWorld(delta);
@@ -52,7 +47,7 @@ void ClampLeanDragTranslate::Update() {
 }
 
 void ClampLeanDragTranslate::TranslateWorld(Vector2 screenDelta) {
-    engine::Camera* camera = FindCamera();
+    engine::Camera* camera = engine::Gestures::GetCamera(Camera, gameObject());
     if (!camera) {
         engine::Log::Error(
             "Failed to find camera. Either tag your camera as MainCamera, or set one in this component.");

@@ -3,9 +3,9 @@
 // keeps it within ±MovementWidth/2 of its parent's origin. Dampening smooths the movement (negative: none,
 // the object follows the finger in the same frame); with dampening, Inertia lets part of the unapplied
 // movement carry on after the fingers lift. Subclasses hear each drag through Delta.
+#include "engine/gesture/FingerFilter.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
-#include "runner/DragFingerFilter.h"
 #include "runner/SplineClampData.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class ClampLeanDragTranslate : public engine::Component {
   public:
     bool EnableBodyRotation = true;
     engine::Transform* RotateBody = nullptr;
-    DragFingerFilter Use;
+    engine::FingerFilter Use;
     engine::Camera* Camera = nullptr;
     float Dampening = -1.0f;
     float Inertia = 0.0f;
@@ -34,8 +34,8 @@ class ClampLeanDragTranslate : public engine::Component {
     float RecoverySpeed() const { return clampData.RecoverySpeed; }
     float Sensitivity() const { return clampData.Sensitivity; }
 
-    void AddFinger(int fingerId) { Use.AddFinger(fingerId); }
-    void RemoveFinger(int fingerId) { Use.RemoveFinger(fingerId); }
+    void AddFinger(const engine::Finger& finger) { Use.AddFinger(finger); }
+    void RemoveFinger(const engine::Finger& finger) { Use.RemoveFinger(finger); }
     void RemoveAllFingers() { Use.RemoveAllFingers(); }
 
     void OnCreate() override;
@@ -48,7 +48,6 @@ class ClampLeanDragTranslate : public engine::Component {
 
   private:
     void TranslateWorld(engine::Vector2 screenDelta);
-    engine::Camera* FindCamera() const;
 };
 
 }  // namespace Orv::SplineMovementSystem
