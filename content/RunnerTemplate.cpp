@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
+#include "runner/CameraTarget.h"
 #include "runner/GroundCheck.h"
 #include "runner/SplineCharacter.h"
 #include "runner/SplineCharacterClampController.h"
@@ -44,7 +45,9 @@ void BuildRunner(GameObject& root) {
     check->GroundLayer = engine::LayerMask::Of(kGroundLayer);
     check->PlatformLayer = engine::LayerMask::Of(kPlatformLayer);
 
-    GameObject* graphic = GameObject::Create("Graphic", root.transform());
+    root.AddComponent<Orv::CameraSystem::CameraTarget>();
+    GameObject* graphic =
+        GameObject::Create(Orv::CameraSystem::CameraTarget::kGraphicChild, root.transform());
     graphic->transform()->SetLocalPosition({0.0f, 0.75f, 0.0f});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/LevelCameras.h"
 #include "content/RunnerLayers.h"
 #include "content/RunnerTemplate.h"
 #include "engine/object/GameObject.h"
@@ -76,6 +77,8 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
 
     for (const TrackPiece& piece : layout.pieces) BuildPiece(piece, *built.spline, parent);
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
+    // Before the runner, so its camera target finds them when it wakes.
+    BuildLevelCameras(parent);
     built.runner = SpawnRunner(*built.spline, layout.start, layout.movement, layout.clamp, parent);
     return built;
 }
