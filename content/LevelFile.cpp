@@ -1,6 +1,7 @@
 #include "content/LevelFile.h"
 
 #include "content/JsonReader.h"
+#include "content/TrackLayoutReader.h"
 
 namespace content {
 
@@ -19,6 +20,7 @@ LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string
     layout.name = name.NonEmptyString();
     if (layout.name != sceneName)
         name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
+    layout.track = ReadTrackLayout(root);
     return layout;
 }
 

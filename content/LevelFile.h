@@ -1,9 +1,11 @@
 #pragma once
 // One level's layout, read from assets/levels/<scene>.json before anything of the scene is built.
-//   { "name": "Level1", "version": 1 }
-// Later parts of the layout (track, items) are read here as further fields.
+//   { "name": "Level1", "version": 1, "track": {...}, "items": [...], "movement": {...}, "clamp": {...} }
+// The runner part (track, items along it, movement and clamp data) is described in TrackLayout.h.
 #include <filesystem>
 #include <string>
+
+#include "content/TrackLayout.h"
 
 namespace content {
 
@@ -12,6 +14,7 @@ struct LevelLayout {
 
     std::string name;
     int version = kVersion;
+    TrackLayout track;
 };
 
 // Throws content::DataError naming the file, the JSON path and the reason.

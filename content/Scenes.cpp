@@ -3,11 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/BootCameras.h"
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
 #include "content/OrvUIScene.h"
 #include "content/SaveServiceManagers.h"
+#include "content/TrackBuilder.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
@@ -40,13 +42,16 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
     services->SetActive(true);
     AddManager<Orv::Core::InputManager>("InputManager");
     AddManager<InitManager>("InitManager");
+    BuildBootCameras();
 }
 
 void BuildLevel(const std::string& sceneName) {
     // Read everything first: a bad file fails the load before any object exists.
     LevelLayout layout = LoadLevelLayout(LevelsDir() / (sceneName + ".json"), sceneName);
     engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
-    root->AddComponent<LevelInfo>()->layout = std::move(layout);
+    auto* info = root->AddComponent<LevelInfo>();
+    info->layout = std::move(layout);
+    BuildTrack(info->layout.track, root->transform());
     root->SetActive(true);
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+// The boot scene's camera pieces: the camera manager, and the main camera with the brain that shows the
+// level's virtual cameras. Built after the scene controller, which the manager listens to.
+namespace content {
+
+void BuildBootCameras();
+
+}  // namespace content
