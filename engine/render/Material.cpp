@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Material::Material(std::string shader) : shader_(std::move(shader)) { colors_[ColorId()] = Color::white(); }
+Material::Material(std::string shader) : shader_(std::move(shader)) {
+    colors_[ColorId()] = Color::white();
+}
 
 std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(shader_);

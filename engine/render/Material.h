@@ -12,7 +12,7 @@
 namespace engine {
 
 class Material : public Object {
-public:
+  public:
     explicit Material(std::string shader = "Plain");
     // A copy with its own properties (what a renderer hands out as its own instance).
     std::shared_ptr<Material> Clone() const;
@@ -47,7 +47,7 @@ public:
     const std::unordered_map<int, Color>& colors() const { return colors_; }
     const std::unordered_map<int, Vector2>& textureOffsets() const { return offsets_; }
 
-private:
+  private:
     std::string shader_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Vector4> vectors_;
