@@ -1,4 +1,4 @@
-// noodle-runner: the game's host. For now the headless host boots the "Boot" scene and steps frames.
+// noodle-runner: the game's host. A window by default; --headless boots the "Boot" scene and steps frames.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -6,6 +6,17 @@
 #include "engine/object/World.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
+#include "window/DemoScene.h"
+#include "window/WindowOptions.h"
+
+namespace {
+
+void BootGame(engine::World& world) {
+    world.scenes().AddToBuild("Boot", [](engine::Scene) {});
+    world.scenes().LoadSceneAsync("Boot");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Noodle Runner"};
@@ -15,7 +26,18 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window");
     cli.add_option("--frames", frames, "Frames to step in headless mode")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saves and settings");
+    window::WindowOptions windowOptions;
+    cli.add_option("--seed", windowOptions.seed, "Seed of the game's random numbers");
+    bool demoScene = false;
+    window::AddWindowOptions(cli, windowOptions);
+    cli.add_flag("--demo-scene", demoScene, "Show the renderer's demo scene instead of the game");
     CLI11_PARSE(cli, argc, argv);
+
+    if (!headless) {
+        windowOptions.dataDir = dataDir;
+        windowOptions.boot = demoScene ? demo::LoadDemoScene : BootGame;
+        return window::RunWindow(windowOptions);
+    }
 
     engine::AppConfig config;
     config.persistentDataPath = dataDir;
@@ -23,8 +45,7 @@ int main(int argc, char** argv) {
     engine::App::SetPlaying(true);
 
     engine::World world;
-    world.scenes().AddToBuild("Boot", [](engine::Scene) {});
-    world.scenes().LoadSceneAsync("Boot");
+    BootGame(world);
     world.StepFrames(frames);
     std::printf("noodle-runner: stepped %d frames headless\n", frames);
     return engine::Log::errorCount() == 0 ? 0 : 1;

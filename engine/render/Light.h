@@ -19,8 +19,8 @@ class Light : public Component {
 
   private:
     Color color_ = Color(1.0f, 0.97f, 0.9f);
-    float intensity_ = 1.0f;
-    static inline Color ambient_ = Color(0.45f, 0.5f, 0.58f);
+    float intensity_ = 0.75f;
+    static inline Color ambient_ = Color(0.42f, 0.45f, 0.52f);
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
 
 void AddBox(Mesh& m, Vector3 size) {
     const Vector3 h = size * 0.5f;
-    // Each face: normal, and two in-plane axes (u, v) so that u x v points along the normal.
+    // Each face: its normal and two in-plane axes; (u, v) turn clockwise seen from outside, the front winding.
     const struct {
         Vector3 n, u, v;
     } faces[] = {
@@ -428,7 +428,14 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& m, Color tint, bool newSub
         }
     }
     const uint32_t start = static_cast<uint32_t>(indices.size());
-    for (uint32_t idx : other.indices) indices.push_back(base + idx);
+    // A mirroring transform turns the winding around; swap two corners to keep faces facing out.
+    const Vector3 c0{m.m[0], m.m[1], m.m[2]}, c1{m.m[4], m.m[5], m.m[6]}, c2{m.m[8], m.m[9], m.m[10]};
+    const bool mirrored = Vector3::Dot(c0, Vector3::Cross(c1, c2)) < 0.0f;
+    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        indices.push_back(base + other.indices[t]);
+        indices.push_back(base + other.indices[mirrored ? t + 2 : t + 1]);
+        indices.push_back(base + other.indices[mirrored ? t + 1 : t + 2]);
+    }
     const uint32_t added = static_cast<uint32_t>(indices.size()) - start;
     if (newSubMesh) {
         if (submeshes.empty() && start > 0) submeshes.push_back({0, start});

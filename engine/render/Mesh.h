@@ -1,6 +1,6 @@
 #pragma once
 // Triangle mesh data: positions, normals, uvs, optional vertex colours, and submeshes (ranges of the index
-// list, one per material slot). Primitives and named procedural meshes are shared, built once on first use.
+// list, one per material slot). Front faces wind clockwise seen from outside (left-handed, y up). Primitives and named procedural meshes are shared, built once on first use.
 #include <cstdint>
 #include <functional>
 #include <memory>

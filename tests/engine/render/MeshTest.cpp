@@ -16,6 +16,13 @@ void ExpectWellFormed(const Mesh& m, const std::string& what) {
     EXPECT_EQ(m.indices.size() % 3, 0u);
     for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
     for (const Vector3& n : m.normals) ASSERT_NEAR(n.magnitude(), 1.0f, 1e-3f);
+    // Front faces wind clockwise seen from outside: the face normal agrees with the vertex normals.
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        const Vector3 face = Vector3::Cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
+        if (face.sqrMagnitude() < 1e-12f) continue;
+        ASSERT_GT(Vector3::Dot(face, m.normals[a] + m.normals[b] + m.normals[c]), 0.0f) << "triangle " << t / 3;
+    }
     uint32_t covered = 0;
     for (int s = 0; s < m.subMeshCount(); ++s) {
         SubMesh sub = m.GetSubMesh(s);
@@ -97,6 +104,10 @@ TEST(MeshTest, AppendTransformsTintsAndSplitsSubmeshes) {
     EXPECT_NEAR(m.bounds().max().z, 5.0f, 1e-4f);
     EXPECT_NEAR(m.bounds().max().x, 1.0f, 1e-4f);
     EXPECT_EQ(m.GetSubMesh(7).indexCount, 0u) << "a slot past the end is empty";
+
+    Mesh mirrored;
+    mirrored.Append(*Mesh::Primitive(PrimitiveType::Cube), Matrix4x4::Scale({-1, 1, 1}));
+    ExpectWellFormed(mirrored, "mirrored cube keeps its faces facing out");
 }
 
 TEST(MeshTest, CloneIsIndependent) {
