@@ -32,6 +32,17 @@ GameObject* MeshObject(const char* name, std::shared_ptr<Mesh> mesh, std::shared
     return go;
 }
 
+// Scrolls the belt's stripes the way the conveyor platforms do.
+class BeltScroller : public Component {
+  public:
+    void Update() override {
+        auto material = GetComponent<MeshRenderer>()->materials()[1];
+        const int mainTex = Material::PropertyId("_MainTex");
+        material->SetTextureOffset(
+            mainTex, material->GetTextureOffset(mainTex) + Vector2{0, -0.6f * world().time().deltaTime()});
+    }
+};
+
 std::shared_ptr<Material> Colored(const char* shader, Color c) {
     auto m = std::make_shared<Material>(shader);
     m->SetColor(c);
@@ -61,6 +72,24 @@ void Build(Scene) {
     auto noodle = Colored("NoodleFill", kNoodle);
     noodle->SetFloat("_Rope_Pos", 0.6f);
     MeshObject("Bottle", Mesh::Named("Bottle"), noodle, kBottlePosition);
+
+    GameObject* wall = MeshObject("Wall", Mesh::Primitive(PrimitiveType::Cube), Colored("WallHole", kWall),
+                                  kWallPosition, {4, 2.4f, 0.3f});
+    auto wallMaterial = wall->GetComponent<MeshRenderer>()->material();
+    wallMaterial->SetVector("_HitPoint_Vector",
+                            {kWallPosition.x, kWallPosition.y, kWallPosition.z - 0.15f, 0});
+    wallMaterial->SetFloat("_slider", 0.8f);
+    wallMaterial->SetFloat("_CircleSize", 0.8f);
+    wallMaterial->SetFloat("_OutterRadious", 0.15f);
+
+    GameObject* belt = GameObject::CreateInactive("Belt");
+    belt->transform()->SetPosition(kBeltPosition);
+    belt->transform()->SetLocalScale({1.6f, 1, 5});
+    belt->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Named("Belt"));
+    belt->AddComponent<MeshRenderer>()->SetSharedMaterials(
+        {Colored("Plain", Color::Hex(0x6C7A89)), Colored("Belt", Color::Hex(0x4A5568))});
+    belt->AddComponent<BeltScroller>();
+    belt->SetActive(true);
 
     GameObject* label = GameObject::Create("Value");
     label->transform()->SetPosition(kLabelPosition);

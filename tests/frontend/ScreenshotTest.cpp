@@ -95,8 +95,8 @@ class ScreenshotTest : public ::testing::Test {
     Image Shoot(const std::string& name, float at, const std::string& extra = "") {
         const fs::path png = dir_.path() / (name + ".png");
         RunResult r = RunGame("--demo-scene --screenshot '" + png.string() + "' --at " + std::to_string(at) +
-                              " --data-dir '" + (dir_.path() / "data").string() + "' " + extra,
-                          dir_.path());
+                                  " --data-dir '" + (dir_.path() / "data").string() + "' " + extra,
+                              dir_.path());
         EXPECT_EQ(r.exitCode, 0) << r.output;
         Image img = LoadPng(png);
         EXPECT_EQ(img.width, kWidth) << r.output;
@@ -164,6 +164,13 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
     EXPECT_TRUE(Looks(img, project(demo::kBottlePosition + Vector3{0, 0.3f, -0.4f}), "the bottle's noodles",
                       [](Pixel p) { return p.r > 150 && p.g * 10 > p.r * 8 && p.b < p.g; }));
 
+    // The wall is violet, and its open hole shows the track behind it.
+    const Vector3 wallFront = demo::kWallPosition + Vector3{0, 0, -0.15f};
+    EXPECT_TRUE(Looks(img, project(wallFront + Vector3{1.5f, 0.8f, 0}), "the wall",
+                      [](Pixel p) { return p.b > p.r + 30 && p.b > p.g + 60; }));
+    EXPECT_TRUE(
+        Looks(img, project(wallFront), "the wall's hole", [](Pixel p) { return p.r > 190 && p.b < 130; }));
+
     // The world label: white glyph pixels around its projected position.
     auto [lx, ly] = project(demo::kLabelPosition);
     int white = 0;
@@ -186,14 +193,14 @@ TEST_F(ScreenshotTest, SameSeedSamePicture) {
 TEST_F(ScreenshotTest, TerminationQuitsCleanly) {
     // The window runs until SIGTERM; the host then sends the quit notification and exits normally.
     RunResult r = RunGame("--demo-scene --data-dir '" + (dir_.path() / "data").string() + "'", dir_.path(),
-                      "timeout --preserve-status -s TERM 3");
+                          "timeout --preserve-status -s TERM 3");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(WindowWithoutDisplayTest, SaysSoAndPointsAtHeadless) {
     testing_support::TempDir dir;
     RunResult r = RunGame("--demo-scene --data-dir '" + (dir.path() / "data").string() + "'", dir.path(),
-                      "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
+                          "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
