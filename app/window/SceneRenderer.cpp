@@ -83,6 +83,34 @@ const std::shared_ptr<engine::Mesh>* MeshOf(const engine::Renderer* renderer) {
     return nullptr;
 }
 
+// The six planes of the view frustum from the view-projection matrix, normalised, pointing inwards.
+struct Frustum {
+    engine::Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        for (int i = 0; i < 3; ++i) {
+            for (int sign = 0; sign < 2; ++sign) {
+                const float s = sign == 0 ? 1.0f : -1.0f;
+                engine::Vector4 p{m(3, 0) + s * m(i, 0), m(3, 1) + s * m(i, 1), m(3, 2) + s * m(i, 2),
+                                  m(3, 3) + s * m(i, 3)};
+                const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+                planes[i * 2 + sign] = len > 0 ? p / len : p;
+            }
+        }
+    }
+    bool SphereVisible(Vector3 c, float r) const {
+        for (const engine::Vector4& p : planes)
+            if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+        return true;
+    }
+};
+
+float MaxScale(const Matrix4x4& m) {
+    const float sx = Vector3{m(0, 0), m(1, 0), m(2, 0)}.magnitude();
+    const float sy = Vector3{m(0, 1), m(1, 1), m(2, 1)}.magnitude();
+    const float sz = Vector3{m(0, 2), m(1, 2), m(2, 2)}.magnitude();
+    return std::max(sx, std::max(sy, sz));
+}
+
 bool OnCanvas(const engine::GameObject* go) {
 #ifdef NOODLE_UI_LAYER
     return go->GetComponentInParent<engine::Canvas>() != nullptr;
@@ -199,6 +227,7 @@ void SceneRenderer::Collect(engine::World& world, const FrameCamera& camera) {
     opaque_.clear();
     transparent_.clear();
     const float now = world.time().time();
+    const Frustum frustum(camera.viewProjection);
     for (const auto& goPtr : world.objects()) {
         const engine::GameObject* go = goPtr.get();
         if (!go || !go->activeInHierarchy() || go->isDestroying()) continue;
@@ -209,10 +238,12 @@ void SceneRenderer::Collect(engine::World& world, const FrameCamera& camera) {
             if (!meshRef || !*meshRef || (*meshRef)->indices.empty()) continue;
             const auto& materials = renderer->sharedMaterials();
             if (materials.empty()) continue;
-            GpuMesh* gpu = Upload(*meshRef);
             const Matrix4x4 model = go->transform()->localToWorldMatrix() * AnimatorPose(go, now);
-            const float distance =
-                (model.MultiplyPoint3x4((*meshRef)->bounds().center) - camera.position).magnitude();
+            const Vector3 centre = model.MultiplyPoint3x4((*meshRef)->bounds().center);
+            if (!frustum.SphereVisible(centre, (*meshRef)->bounds().extents.magnitude() * MaxScale(model)))
+                continue;
+            GpuMesh* gpu = Upload(*meshRef);
+            const float distance = (centre - camera.position).magnitude();
             const int subCount = (*meshRef)->subMeshCount();
             for (size_t slot = 0; slot < materials.size(); ++slot) {
                 const engine::Material* material = materials[slot].get();
