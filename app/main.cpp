@@ -31,10 +31,14 @@ int main(int argc, char** argv) {
     bool demoScene = false;
     window::AddWindowOptions(cli, windowOptions);
     cli.add_flag("--demo-scene", demoScene, "Show the renderer's demo scene instead of the game");
+    double pressAt = 0.0;
+    cli.add_option("--press-at", pressAt, "Press the screen centre at this time (seconds)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!headless) {
         windowOptions.dataDir = dataDir;
+        if (cli.count("--press-at")) windowOptions.pressAt = pressAt;
         windowOptions.boot = demoScene ? demo::LoadDemoScene : BootGame;
         return window::RunWindow(windowOptions);
     }

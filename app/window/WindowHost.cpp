@@ -35,6 +35,7 @@ int RunWindow(WindowOptions) {
 #include "SdlInput.h"
 #include "SpriteBatch.h"
 #include "UiRenderer.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/object/World.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
@@ -358,8 +359,18 @@ int Host::Run() {
     world_ = std::make_unique<engine::World>();
     world_->random().Seed(options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
-    world_->input().SetSource(input_);
     UpdateScreen();
+    if (options_.screenshotPath.empty()) {
+        world_->input().SetSource(input_);
+    } else {
+        // A screenshot is reproducible: no live input, only the scripted press when one is asked for.
+        auto script = std::make_shared<engine::ScriptedInput>();
+        if (options_.pressAt) {
+            const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+            script->Press(*options_.pressAt, centre).Release(*options_.pressAt + 0.1);
+        }
+        world_->input().SetSource(script);
+    }
     if (options_.boot) options_.boot(*world_);
 
     int result = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,9 @@ struct WindowOptions {
     std::string dataDir;
     std::string assetsDir;
     uint64_t seed = 1;
+    // With a screenshot: a scripted press at the screen centre at this time (seconds), so a picture can
+    // show a level being played. Released 0.1 s later.
+    std::optional<double> pressAt;
     // Builds the first scene into the fresh World (the game's boot, or the demo scene).
     std::function<void(engine::World&)> boot;
 };
