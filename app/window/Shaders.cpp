@@ -114,10 +114,13 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vParam;
 uniform sampler2D uAtlas;
+uniform vec3 uCutout;  // a circle (x, y, radius in pixels) left out of everything drawn; radius 0: none
 out vec4 fragColor;
 void main() {
+    if (uCutout.z > 0.0 && distance(gl_FragCoord.xy, uCutout.xy) < uCutout.z) discard;
     int mode = int(vParam.x + 0.5);
     float a = 1.0;
+    vec3 rgb = vColor.rgb;
     if (mode == 1) {
         a = texture(uAtlas, vUv).r;
     } else if (mode == 2) {
@@ -128,6 +131,16 @@ void main() {
         float r = min(vParam.y, vParam.z) * 0.5;
         float d = length((vUv - 0.5) * vParam.yz) - r;
         a = clamp(0.5 - d, 0.0, 1.0);
+    } else if (mode == 5) {
+        // A coin: a disc with a darker rim and a bright glint.
+        float r = min(vParam.y, vParam.z) * 0.5;
+        vec2 p = (vUv - 0.5) * vParam.yz;
+        float d = length(p) - r;
+        a = clamp(0.5 - d, 0.0, 1.0);
+        float rim = smoothstep(-0.2 * r, -0.14 * r, d);
+        rgb *= mix(1.0, 0.72, rim);
+        float glint = smoothstep(0.45 * r, 0.0, length(p - vec2(-0.3, 0.3) * r));
+        rgb = mix(rgb, vec3(1.0), glint * 0.35);
     } else if (mode == 4) {
         vec2 p = (vUv - 0.5) * vParam.yz;
         vec2 q = abs(p) - (vParam.yz * 0.5 - vec2(vParam.w));
@@ -135,7 +148,7 @@ void main() {
         a = clamp(0.5 - d, 0.0, 1.0);
     }
     if (a * vColor.a < 0.003) discard;
-    fragColor = vec4(vColor.rgb, vColor.a * a);
+    fragColor = vec4(rgb, vColor.a * a);
 }
 )";
 

@@ -34,6 +34,13 @@ void SpriteBatch::Begin(const engine::Matrix4x4& mvp) {
     mvp_ = mvp;
 }
 
+void SpriteBatch::SetCutout(engine::Vector2 centre, float radius) {
+    Flush();
+    cutout_[0] = centre.x;
+    cutout_[1] = centre.y;
+    cutout_[2] = radius > 0 ? radius : 0;
+}
+
 void SpriteBatch::Quad(const engine::Vector3 corners[4], UvRect uv, engine::Color c, SpriteMode mode,
                        engine::Vector2 size, float radius) {
     const float m = static_cast<float>(static_cast<int>(mode));
@@ -69,6 +76,7 @@ void SpriteBatch::Flush() {
     program_.Use();
     program_.Set("uMVP", mvp_);
     program_.Set("uAtlas", 0);
+    glUniform3f(program_.Location("uCutout"), cutout_[0], cutout_[1], cutout_[2]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBindVertexArray(vao_);

@@ -30,6 +30,8 @@ class SpriteBatch {
     void SetAtlas(GLuint texture) { atlas_ = texture; }
 
     void Begin(const engine::Matrix4x4& mvp);
+    // Leaves a circle (framebuffer pixels) out of what is drawn from now on; radius 0 ends it. Flushes.
+    void SetCutout(engine::Vector2 centre, float radius);
     // Corners bottom-left, top-left, top-right, bottom-right. `size` is the quad's size in pixels for the
     // shaped modes, `radius` the rounded corner.
     void Quad(const engine::Vector3 corners[4], UvRect uv, engine::Color color, SpriteMode mode,
@@ -49,6 +51,7 @@ class SpriteBatch {
     GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     std::vector<Vertex> vertices_;
     engine::Matrix4x4 mvp_;
+    float cutout_[3] = {0, 0, 0};
 };
 
 }  // namespace window

@@ -26,16 +26,29 @@ using engine::Vector3;
 namespace {
 
 #ifdef NOODLE_UI_LAYER
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-SpriteMode ShapeOf(const std::string& spriteName) {
-    std::string n = spriteName;
+std::string Lower(const std::string& s) {
+    std::string n = s;
     std::transform(n.begin(), n.end(), n.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return n;
+}
+
+SpriteMode ShapeOf(const std::string& spriteName) {
+    const std::string n = Lower(spriteName);
     auto has = [&](const char* word) { return n.find(word) != std::string::npos; };
-    if (has("circle") || has("coin") || has("dot")) return SpriteMode::Disc;
-    if (has("button") || has("panel") || has("rounded") || has("bar")) return SpriteMode::RoundedRect;
+    if (has("button") || has("panel") || has("window") || has("rounded") || has("bar"))
+        return SpriteMode::RoundedRect;
+    if (has("coin") || has("money")) return SpriteMode::Coin;
+    if (has("circle") || has("dot") || has("knob") || has("hand")) return SpriteMode::Disc;
     return SpriteMode::Solid;
+}
+
+bool IsCutout(const engine::Image& image) {
+    return Lower(image.spriteName()).find("cutout") != std::string::npos;
 }
 
 class CanvasPainter {
@@ -54,15 +67,29 @@ class CanvasPainter {
             const float alpha = engine::EffectiveCanvasGroupState(node).alpha;
             if (alpha > 0.002f) {
                 for (const auto& comp : go->components()) {
-                    if (auto* image = dynamic_cast<engine::Image*>(comp.get()); image && image->enabled())
-                        PaintImage(*rect, *image, alpha);
-                    else if (auto* label = dynamic_cast<engine::TextLabel*>(comp.get());
-                             label && label->enabled())
+                    if (auto* image = dynamic_cast<engine::Image*>(comp.get()); image && image->enabled()) {
+                        if (!IsCutout(*image)) PaintImage(*rect, *image, alpha);
+                    } else if (auto* label = dynamic_cast<engine::TextLabel*>(comp.get());
+                               label && label->enabled())
                         PaintText(*rect, *label, alpha);
                 }
             }
         }
+        // A cutout image is a hole through its siblings (the loading curtain opens with one).
+        const engine::Image* cutout = nullptr;
+        for (engine::Transform* child : node->children())
+            if (auto* image = child->gameObject()->GetComponent<engine::Image>();
+                image && image->enabled() && child->gameObject()->activeInHierarchy() && IsCutout(*image))
+                cutout = image;
+        if (cutout) {
+            Vector3 c[4];
+            Corners(*cutout->rectTransform(), c);
+            const Vector3 centre = (c[0] + c[2]) * 0.5f;
+            const float radius = std::min((c[3] - c[0]).magnitude(), (c[1] - c[0]).magnitude()) * 0.5f;
+            batch_.SetCutout({centre.x, centre.y}, radius);
+        }
         for (engine::Transform* child : node->children()) Paint(child);
+        if (cutout) batch_.SetCutout({}, 0);
     }
 
   private:

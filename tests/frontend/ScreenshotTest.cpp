@@ -59,8 +59,7 @@ Image LoadPng(const fs::path& path) {
 }
 
 std::string Executable() {
-    const char* dir = std::getenv("NOODLE_BINARY_DIR");
-    return std::string(dir ? dir : "build/test") + "/noodle-runner";
+    return NOODLE_RUNNER_PATH;
 }
 
 struct RunResult {
@@ -170,6 +169,21 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
                       [](Pixel p) { return p.b > p.r + 30 && p.b > p.g + 60; }));
     EXPECT_TRUE(
         Looks(img, project(wallFront), "the wall's hole", [](Pixel p) { return p.r > 190 && p.b < 130; }));
+
+#if __has_include("engine/ui/Canvas.h")
+    // The banner is drawn on top, unlit: exactly its colour.
+    Pixel banner = img.At(12, 12);
+    EXPECT_NEAR(banner.r, demo::kBanner.r * 255, 3);
+    EXPECT_NEAR(banner.g, demo::kBanner.g * 255, 3);
+    EXPECT_NEAR(banner.b, demo::kBanner.b * 255, 3);
+    int titlePixels = 0;
+    for (int y = 0; y < static_cast<int>(kHeight * demo::kBannerHeightFraction); ++y)
+        for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
+            Pixel p = img.At(x, y);
+            if (p.r > 235 && p.g > 235 && p.b > 235) ++titlePixels;
+        }
+    EXPECT_GT(titlePixels, 300) << "the banner's title is missing";
+#endif
 
     // The world label: white glyph pixels around its projected position.
     auto [lx, ly] = project(demo::kLabelPosition);
