@@ -141,6 +141,17 @@ void main() {
         rgb *= mix(1.0, 0.72, rim);
         float glint = smoothstep(0.45 * r, 0.0, length(p - vec2(-0.3, 0.3) * r));
         rgb = mix(rgb, vec3(1.0), glint * 0.35);
+    } else if (mode == 6) {
+        // A restart arrow: a thick ring open at the top right, with a head at the gap.
+        float r = min(vParam.y, vParam.z) * 0.5;
+        vec2 p = (vUv - 0.5) * vParam.yz;
+        float ring = abs(length(p) - 0.68 * r) - 0.14 * r;
+        float angle = atan(p.y, p.x);
+        if (angle > 0.2 && angle < 1.35) ring = 1e3;
+        vec2 tip = vec2(cos(1.35), sin(1.35)) * 0.68 * r;
+        vec2 q = p - tip;
+        float head = max(abs(q.y) * 0.9 + q.x * 0.5 - 0.18 * r, -q.x - 0.05 * r);
+        a = clamp(0.5 - min(ring, head), 0.0, 1.0);
     } else if (mode == 4) {
         vec2 p = (vUv - 0.5) * vParam.yz;
         vec2 q = abs(p) - (vParam.yz * 0.5 - vec2(vParam.w));

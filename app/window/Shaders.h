@@ -12,6 +12,6 @@ extern const char* const kSpriteFragmentShader;
 enum class ShaderKind { Plain = 0, NoodleFill = 1, WallHole = 2, Belt = 3, Unlit = 4 };
 
 // Sprite vertex modes.
-enum class SpriteMode { Solid = 0, Glyph = 1, SoftDot = 2, Disc = 3, RoundedRect = 4, Coin = 5 };
+enum class SpriteMode { Solid = 0, Glyph = 1, SoftDot = 2, Disc = 3, RoundedRect = 4, Coin = 5, Restart = 6 };
 
 }  // namespace window

@@ -43,6 +43,7 @@ SpriteMode ShapeOf(const std::string& spriteName) {
     if (has("button") || has("panel") || has("window") || has("rounded") || has("bar"))
         return SpriteMode::RoundedRect;
     if (has("coin") || has("money")) return SpriteMode::Coin;
+    if (has("restart") || has("retry") || has("reload")) return SpriteMode::Restart;
     if (has("circle") || has("dot") || has("knob") || has("hand")) return SpriteMode::Disc;
     return SpriteMode::Solid;
 }

@@ -1,108 +1,22 @@
-// Runs the real executable under the test display (./test starts Xvfb with Mesa's software GL) and checks
-// the pictures it writes.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+// The renderer's demo scene, the no-display message and a clean quit, through the real executable.
 #include <set>
 #include <string>
-#include <vector>
 
+#include "Screenshots.h"
 #include "app/window/DemoScene.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
-#include "support/TestWorld.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+using namespace frontend_test;
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-struct Pixel {
-    int r, g, b;
-};
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    // x, y in pixels from the top-left, as the PNG stores them.
-    Pixel At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
-
-Image LoadPng(const fs::path& path) {
-    Image img;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &img.width, &img.height, &channels, 4);
-    if (data) {
-        img.rgba.assign(data, data + static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4);
-        stbi_image_free(data);
-    }
-    return img;
-}
-
-std::string Executable() {
-    return NOODLE_RUNNER_PATH;
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the game with `args` (and `env` prefixed); stdout and stderr together in `output`. Leak checking is
-// off in the child: the GL driver and the display libraries leave allocations behind at exit.
-RunResult RunGame(const std::string& args, const fs::path& dir, const std::string& env = "") {
-    const fs::path log = dir / "output.txt";
-    const std::string cmd = "env ASAN_OPTIONS=detect_leaks=0 " + env + " '" + Executable() + "' " + args +
-                            " > '" + log.string() + "' 2>&1";
-    RunResult r;
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
-    r.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return r;
-}
-
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
-
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public ScreenshotFixture {
   protected:
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "needs a display: ./test runs the suites under Xvfb";
-    }
     Image Shoot(const std::string& name, float at, const std::string& extra = "") {
-        const fs::path png = dir_.path() / (name + ".png");
-        RunResult r = RunGame("--demo-scene --screenshot '" + png.string() + "' --at " + std::to_string(at) +
-                                  " --data-dir '" + (dir_.path() / "data").string() + "' " + extra,
-                              dir_.path());
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        Image img = LoadPng(png);
-        EXPECT_EQ(img.width, kWidth) << r.output;
-        EXPECT_EQ(img.height, kHeight);
-        return img;
+        return ScreenshotFixture::Shoot(name, at, "--demo-scene " + extra);
     }
-    testing_support::TempDir dir_;
 };
 
 // Where a world point of the demo scene lands in the picture (top-left origin).
@@ -122,16 +36,6 @@ struct Projector {
     engine::World world;
     engine::Camera* camera;
 };
-
-::testing::AssertionResult Looks(const Image& img, std::pair<int, int> at, const char* what,
-                                 bool (*test)(Pixel)) {
-    if (at.first < 0 || at.second < 0 || at.first >= img.width || at.second >= img.height)
-        return ::testing::AssertionFailure() << what << " is off the picture";
-    Pixel p = img.At(at.first, at.second);
-    if (test(p)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << " at (" << at.first << ", " << at.second << ") is rgb("
-                                         << p.r << ", " << p.g << ", " << p.b << ")";
-}
 
 }  // namespace
 
@@ -176,24 +80,14 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
     EXPECT_NEAR(banner.r, demo::kBanner.r * 255, 3);
     EXPECT_NEAR(banner.g, demo::kBanner.g * 255, 3);
     EXPECT_NEAR(banner.b, demo::kBanner.b * 255, 3);
-    int titlePixels = 0;
-    for (int y = 0; y < static_cast<int>(kHeight * demo::kBannerHeightFraction); ++y)
-        for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
-            Pixel p = img.At(x, y);
-            if (p.r > 235 && p.g > 235 && p.b > 235) ++titlePixels;
-        }
+    const int titlePixels = img.Count(kWidth / 4, 0, kWidth * 3 / 4,
+                                      static_cast<int>(kHeight * demo::kBannerHeightFraction), IsWhite);
     EXPECT_GT(titlePixels, 300) << "the banner's title is missing";
 #endif
 
     // The world label: white glyph pixels around its projected position.
     auto [lx, ly] = project(demo::kLabelPosition);
-    int white = 0;
-    for (int y = ly - 30; y <= ly + 30; ++y)
-        for (int x = lx - 40; x <= lx + 40; ++x) {
-            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
-            Pixel p = img.At(x, y);
-            if (p.r > 235 && p.g > 235 && p.b > 235) ++white;
-        }
+    const int white = img.Count(lx - 40, ly - 30, lx + 41, ly + 31, IsWhite);
     EXPECT_GT(white, 150) << "the label \"" << demo::kLabelText << "\" is missing";
 }
 
