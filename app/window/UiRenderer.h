@@ -4,8 +4,8 @@
 // "knob", "hand" draw a disc; "coin", "money" a coin; "restart", "retry", "reload" a circular arrow;
 // "button", "panel", "window", "rounded", "bar" a rounded rectangle; a "cutout" is a hole through its
 // siblings (the loading curtain). Filled images are cut from the left by their fill amount. Texts sit
-// centred in their rect with the label's horizontal alignment. Canvas-group alpha and button tints apply. Overlay canvases are in screen pixels already; the corners of
-// a camera canvas are projected through its camera.
+// centred in their rect with the label's horizontal alignment. Canvas-group alpha and button tints apply.
+// Overlay canvases are in screen pixels already; the corners of a camera canvas go through its camera.
 #include "FontAtlas.h"
 #include "SpriteBatch.h"
 
