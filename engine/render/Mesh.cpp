@@ -30,7 +30,8 @@ uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
 
 void AddBox(Mesh& m, Vector3 size) {
     const Vector3 h = size * 0.5f;
-    // Each face: its normal and two in-plane axes; (u, v) turn clockwise seen from outside, the front winding.
+    // Each face: its normal and two in-plane axes; (u, v) turn clockwise seen from outside, the front
+    // winding.
     const struct {
         Vector3 n, u, v;
     } faces[] = {
@@ -170,20 +171,23 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 20) {
     return m;
 }
 
-// A chunky toy gun pointing along +z: body, barrel, muzzle ring, grip and sight. Vertex tints shade the
-// parts against the material's colour.
+// A chunky toy gun pointing along +z: body, top rail, barrel and muzzle, a round noodle hopper on top and a
+// grip. Vertex tints shade the parts against the material's colour.
 std::shared_ptr<Mesh> BuildGun() {
     auto m = std::make_shared<Mesh>();
     const Quaternion alongZ = Quaternion::Euler(90, 0, 0);
-    m->Append(*Box({0.36f, 0.34f, 0.8f}), Matrix4x4::Translate({0, 0.05f, 0}));
-    m->Append(*Cylinder(0.11f, 0.7f), Matrix4x4::TRS({0, 0.1f, 0.7f}, alongZ, Vector3::one()),
-              Color(0.55f, 0.58f, 0.62f));
-    m->Append(*Cylinder(0.15f, 0.12f), Matrix4x4::TRS({0, 0.1f, 1.02f}, alongZ, Vector3::one()),
-              Color(0.35f, 0.37f, 0.4f));
-    m->Append(*Box({0.22f, 0.42f, 0.22f}),
-              Matrix4x4::TRS({0, -0.25f, -0.22f}, Quaternion::Euler(-15, 0, 0), Vector3::one()),
-              Color(0.4f, 0.28f, 0.2f));
-    m->Append(*Box({0.08f, 0.1f, 0.2f}), Matrix4x4::Translate({0, 0.27f, -0.15f}), Color(0.35f, 0.37f, 0.4f));
+    const Color steel(0.55f, 0.58f, 0.62f), dark(0.32f, 0.34f, 0.38f);
+    m->Append(*Box({0.36f, 0.3f, 0.62f}), Matrix4x4::identity());
+    m->Append(*Box({0.2f, 0.06f, 0.5f}), Matrix4x4::Translate({0, 0.18f, 0.02f}), steel);
+    m->Append(*Cylinder(0.09f, 0.72f), Matrix4x4::TRS({0, 0.02f, 0.62f}, alongZ, Vector3::one()), steel);
+    m->Append(*Cylinder(0.13f, 0.12f), Matrix4x4::TRS({0, 0.02f, 0.98f}, alongZ, Vector3::one()), dark);
+    auto hopper = std::make_shared<Mesh>();
+    AddSphere(*hopper, 0.5f);
+    m->Append(*hopper, Matrix4x4::TRS({0, 0.27f, -0.12f}, Quaternion::identity(), {0.3f, 0.26f, 0.3f}),
+              Color(1.0f, 0.96f, 0.8f));
+    m->Append(*Box({0.16f, 0.36f, 0.18f}),
+              Matrix4x4::TRS({0, -0.28f, -0.16f}, Quaternion::Euler(-15, 0, 0), Vector3::one()),
+              Color(0.42f, 0.3f, 0.22f));
     m->RecalculateBounds();
     return m;
 }
