@@ -110,6 +110,7 @@ class Host {
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool esc, bool focusLost);
     void Render(int width, int height);
+    void DrawStatsOverlay(int width, int height);
     int TakeScreenshot();
     void ToggleFullscreen();
 
@@ -129,6 +130,7 @@ class Host {
     bool paused_ = false;
     bool resetClock_ = false;
     int drawableWidth_ = 0, drawableHeight_ = 0;
+    double overlayFrameMs_ = 0;  // smoothed, for the --stats overlay
 };
 
 bool Host::Open(std::string& error) {
@@ -255,6 +257,7 @@ void Host::HandleEvent(const SDL_Event& e) {
 void Host::Render(int width, int height) {
     scene_->Render(*world_, width, height, *batch_, *font_);
     ui_->Render(*world_, width, height, *batch_, *font_);
+    if (options_.stats && options_.screenshotPath.empty()) DrawStatsOverlay(width, height);
     if (paused_) {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         batch_->Begin(engine::Matrix4x4::Ortho(0, w, 0, h, -1, 1));
@@ -268,6 +271,20 @@ void Host::Render(int width, int height) {
                                    engine::TextAlign::Center, true);
         batch_->Flush();
     }
+}
+
+void Host::DrawStatsOverlay(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float size = std::max(14.0f, h * 0.018f);
+    char line[128];
+    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %d draws", overlayFrameMs_,
+                  overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, scene_->lastDrawCalls());
+    batch_->Begin(engine::Matrix4x4::Ortho(0, w, 0, h, -1, 1));
+    batch_->Rect(6, 6, size * 13.0f, size * 1.6f, engine::Color(0.08f, 0.1f, 0.2f, 0.6f),
+                 SpriteMode::RoundedRect, size * 0.4f);
+    UiRenderer::DrawScreenText(*batch_, *font_, line, 6 + size * 0.5f, 6 + size * 0.8f, size,
+                               engine::Color::white(), engine::TextAlign::Left, false);
+    batch_->Flush();
 }
 
 int Host::TakeScreenshot() {
@@ -397,8 +414,9 @@ int Host::Run() {
             SDL_GL_SwapWindow(window_);
             if (options_.stats) {
                 const Uint64 end = SDL_GetPerformanceCounter();
-                stats.Add(static_cast<double>(end - now) * 1000.0 / static_cast<double>(frequency),
-                          scene_->lastDrawCalls());
+                const double ms = static_cast<double>(end - now) * 1000.0 / static_cast<double>(frequency);
+                overlayFrameMs_ = overlayFrameMs_ > 0 ? overlayFrameMs_ * 0.95 + ms * 0.05 : ms;
+                stats.Add(ms, scene_->lastDrawCalls());
                 stats.MaybePrint(static_cast<double>(end - started) / static_cast<double>(frequency));
             }
         }
@@ -407,8 +425,8 @@ int Host::Run() {
 
     // Closing, Ctrl+C and SIGTERM all end here: the game saves on quit.
     world_->SendAppQuit();
+    world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
-    world_.reset();
     Close();
     const int errors = engine::Log::errorCount();
     if (errors > 0) std::fprintf(stderr, "noodle-runner: %d error(s) logged\n", errors);
