@@ -62,8 +62,8 @@ void Build(Scene) {
     sun->transform()->SetEulerAngles({50, -30, 0});
     sun->AddComponent<Light>();
 
-    MeshObject("Grass", Mesh::Primitive(PrimitiveType::Plane), Colored("Plain", kGrass), {0, -0.2f, 20},
-               {8, 1, 8});
+    MeshObject("Grass", Mesh::Primitive(PrimitiveType::Plane), Colored("Plain", kGrass), {0, -0.2f, 90},
+               {24, 1, 24});
     MeshObject("Track", Mesh::Primitive(PrimitiveType::Cube), Colored("Plain", kTrack),
                {0, -kTrackSize.y * 0.5f, kTrackSize.z * 0.5f - 5.0f}, kTrackSize);
     MeshObject("Gun", Mesh::Named("Gun"), Colored("Plain", kGun), kGunPosition);

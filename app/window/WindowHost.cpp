@@ -202,6 +202,11 @@ void Host::Close() {
 
 void Host::UpdateScreen() {
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    // A screenshot renders offscreen at the size asked for, whatever size the window got.
+    if (!options_.screenshotPath.empty()) {
+        drawableWidth_ = options_.width;
+        drawableHeight_ = options_.height;
+    }
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96.0f;
@@ -304,7 +309,6 @@ int Host::TakeScreenshot() {
     const auto simulated = std::chrono::steady_clock::now();
 
     const int w = options_.width, h = options_.height;
-    engine::Screen::Set(w, h, engine::Screen::dpi());
     // Render into an offscreen framebuffer: a hidden window's own buffer holds no defined pixels.
     GLuint fbo = 0, colour = 0, depth = 0;
     glGenFramebuffers(1, &fbo);
