@@ -326,7 +326,14 @@ int Host::TakeScreenshot() {
         std::fprintf(stderr, "noodle-runner: the offscreen framebuffer is not complete\n");
         result = 1;
     } else {
+        while (glGetError() != GL_NO_ERROR) {
+        }
         Render(w, h);
+        // A renderer fault shows here rather than as a subtly wrong picture.
+        for (GLenum err = glGetError(); err != GL_NO_ERROR; err = glGetError()) {
+            std::fprintf(stderr, "noodle-runner: OpenGL error 0x%04x while rendering\n", err);
+            result = 1;
+        }
         std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
