@@ -40,6 +40,10 @@ int RunWindow(WindowOptions) {
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
 #include "engine/ui/Screen.h"
+#if __has_include("engine/sdk/Haptics.h")
+#include "engine/sdk/Haptics.h"
+#define NOODLE_SDK_LAYER 1
+#endif
 
 namespace window {
 
@@ -281,11 +285,17 @@ void Host::Render(int width, int height) {
 void Host::DrawStatsOverlay(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float size = std::max(14.0f, h * 0.018f);
-    char line[128];
-    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %d draws", overlayFrameMs_,
-                  overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, scene_->lastDrawCalls());
+    int haptics = 0;
+#ifdef NOODLE_SDK_LAYER
+    // A desktop has no motor: the overlay shows how many feedbacks the game asked for.
+    if (auto* desktop = dynamic_cast<engine::DesktopHaptics*>(&engine::Haptics::backend()))
+        haptics = desktop->total();
+#endif
+    char line[160];
+    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %d draws  %d haptics", overlayFrameMs_,
+                  overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, scene_->lastDrawCalls(), haptics);
     batch_->Begin(engine::Matrix4x4::Ortho(0, w, 0, h, -1, 1));
-    batch_->Rect(6, 6, size * 13.0f, size * 1.6f, engine::Color(0.08f, 0.1f, 0.2f, 0.6f),
+    batch_->Rect(6, 6, size * 17.5f, size * 1.6f, engine::Color(0.08f, 0.1f, 0.2f, 0.6f),
                  SpriteMode::RoundedRect, size * 0.4f);
     UiRenderer::DrawScreenText(*batch_, *font_, line, 6 + size * 0.5f, 6 + size * 0.8f, size,
                                engine::Color::white(), engine::TextAlign::Left, false);
