@@ -37,9 +37,8 @@ class BeltScroller : public Component {
   public:
     void Update() override {
         auto material = GetComponent<MeshRenderer>()->materials()[1];
-        const int mainTex = Material::PropertyId("_MainTex");
-        material->SetTextureOffset(
-            mainTex, material->GetTextureOffset(mainTex) + Vector2{0, -0.6f * world().time().deltaTime()});
+        material->SetMainTextureOffset(material->mainTextureOffset() +
+                                       Vector2{0, -0.6f * world().time().deltaTime()});
     }
 };
 

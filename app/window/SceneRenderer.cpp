@@ -45,7 +45,6 @@ struct PropertyIds {
     int slider = engine::Material::PropertyId("_slider");
     int outerRadius = engine::Material::PropertyId("_OutterRadious");
     int circleSize = engine::Material::PropertyId("_CircleSize");
-    int mainTex = engine::Material::PropertyId("_MainTex");
 };
 
 const PropertyIds& Ids() {
@@ -293,7 +292,7 @@ void SceneRenderer::Draw(const DrawItem& item) {
         program_.Set("uOuterRadius", m.HasProperty(ids.outerRadius) ? m.GetFloat(ids.outerRadius) : 0.15f);
         program_.Set("uCircleSize", m.HasProperty(ids.circleSize) ? m.GetFloat(ids.circleSize) : 1.0f);
     } else if (kind == ShaderKind::Belt) {
-        const engine::Vector2 offset = m.GetTextureOffset(ids.mainTex);
+        const engine::Vector2 offset = m.mainTextureOffset();
         glUniform2f(program_.Location("uTexOffset"), offset.x, offset.y);
     }
     glBindVertexArray(item.gpu->vao);

@@ -32,6 +32,11 @@ int Material::ColorId() {
     return id;
 }
 
+int Material::MainTextureId() {
+    static const int id = PropertyId("_MainTex");
+    return id;
+}
+
 bool Material::HasProperty(int id) const {
     return floats_.count(id) || vectors_.count(id) || colors_.count(id) || offsets_.count(id);
 }

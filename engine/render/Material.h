@@ -19,13 +19,16 @@ class Material : public Object {
 
     // Stable id of a property name; the same name always gives the same id.
     static int PropertyId(const std::string& name);
-    static int ColorId();  // "_Color", the main colour
+    static int ColorId();        // "_Color", the main colour
+    static int MainTextureId();  // "_MainTex", the main texture (its offset scrolls a belt)
 
     const std::string& shader() const { return shader_; }
     void SetShader(std::string s) { shader_ = std::move(s); }
 
     Color color() const { return GetColor(ColorId()); }
     void SetColor(Color c) { SetColor(ColorId(), c); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset(MainTextureId()); }
+    void SetMainTextureOffset(Vector2 o) { SetTextureOffset(MainTextureId(), o); }
 
     bool HasProperty(int id) const;
     float GetFloat(int id) const;
