@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/object/GameObject.h"
+#include "engine/render/MeshFilter.h"
+
 namespace engine {
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
@@ -54,6 +57,22 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
     owned_.assign(materials_.size(), true);
+}
+
+const Mesh* Renderer::drawnMesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh().get() : nullptr;
+}
+
+Bounds Renderer::bounds() const {
+    const Mesh* mesh = drawnMesh();
+    if (!mesh) return Bounds(transform()->position(), Vector3::zero());
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector3 lo = mesh->bounds().min(), hi = mesh->bounds().max();
+    Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero());
+    for (int i = 1; i < 8; ++i)
+        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+    return out;
 }
 
 }  // namespace engine

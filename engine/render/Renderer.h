@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/object/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -30,6 +31,11 @@ class Renderer : public Component {
     // Number of slots; the renderer draws submesh i with slot i.
     int materialCount() const { return static_cast<int>(materials_.size()); }
 
+    // The mesh this renderer draws: its MeshFilter's (or, skinned, its own); nullptr when there is none.
+    virtual const Mesh* drawnMesh() const;
+    // World-space box around the drawn mesh; an empty box at the object's position without one.
+    Bounds bounds() const;
+
     // Draw order among transparent objects; higher draws later.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -45,6 +51,7 @@ class MeshRenderer : public Renderer {};
 // Draws its own mesh (a skinned model in the editor's sense; here the pose is the bind pose).
 class SkinnedMeshRenderer : public Renderer {
   public:
+    const Mesh* drawnMesh() const override { return mesh_.get(); }
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
 

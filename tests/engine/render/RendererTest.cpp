@@ -68,3 +68,20 @@ TEST_F(RendererTest, MeshFilterCopiesOnlyWhenAskedForItsOwnMesh) {
     skinned->SetSharedMesh(Mesh::Named("Gun"));
     EXPECT_EQ(skinned->sharedMesh(), Mesh::Named("Gun"));
 }
+
+TEST_F(RendererTest, BoundsFollowTheDrawnMeshAndTheTransform) {
+    GameObject* go = world().CreateGameObject("Crate");
+    go->transform()->SetPosition({10, 0, 0});
+    go->transform()->SetLocalScale({2, 4, 2});
+    go->transform()->SetEulerAngles({0, 90, 0});
+    auto* r = go->AddComponent<MeshRenderer>();
+    EXPECT_TRUE(Approximately(r->bounds().size(), Vector3::zero())) << "no mesh yet";
+    EXPECT_TRUE(Approximately(r->bounds().center, {10, 0, 0}));
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
+    EXPECT_TRUE(Approximately(r->bounds().center, {10, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Approximately(r->bounds().size(), {2, 4, 2}, 1e-4f));
+
+    auto* hand = world().CreateGameObject("Hand")->AddComponent<SkinnedMeshRenderer>();
+    hand->SetSharedMesh(Mesh::Named("NoodleStrand"));
+    EXPECT_NEAR(hand->bounds().max().y, 1.0f, 1e-4f);
+}
