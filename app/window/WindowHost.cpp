@@ -380,13 +380,14 @@ int Host::TakeScreenshot() {
 }
 
 int Host::Run() {
+    // Installed first, so a signal during start-up still ends in a clean quit.
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
     std::string error;
     if (!Open(error)) {
         SayNoWindow(error);
         return 2;
     }
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
 
     engine::AppConfig config;
     config.persistentDataPath = options_.dataDir;
