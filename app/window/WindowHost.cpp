@@ -317,6 +317,11 @@ int Host::TakeScreenshot() {
         }
     }
     const auto simulated = std::chrono::steady_clock::now();
+    if (g_quitSignal) {
+        std::fprintf(stderr, "noodle-runner: interrupted before %.2f s; no screenshot written\n",
+                     options_.screenshotAt);
+        return 1;
+    }
 
     const int w = options_.width, h = options_.height;
     // Render into an offscreen framebuffer: a hidden window's own buffer holds no defined pixels.
