@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
@@ -7,7 +9,6 @@ namespace engine {
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
-    owned_.assign(materials_.size(), false);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
@@ -15,48 +16,38 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-    if (materials_.empty()) {
+    if (materials_.empty())
         materials_.push_back(std::move(m));
-        owned_.push_back(false);
-    } else {
+    else
         materials_[0] = std::move(m);
-        owned_[0] = false;
-    }
+}
+
+bool Renderer::IsOwnInstance(const std::shared_ptr<Material>& m) const {
+    if (!m) return false;
+    for (const auto& w : instances_)
+        if (w.lock() == m) return true;
+    return false;
+}
+
+std::shared_ptr<Material> Renderer::OwnInstanceOf(const std::shared_ptr<Material>& m) {
+    if (IsOwnInstance(m)) return m;
+    std::shared_ptr<Material> own = m ? m->Clone() : std::make_shared<Material>();
+    instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
+                                    [](const std::weak_ptr<Material>& w) { return w.expired(); }),
+                     instances_.end());
+    instances_.push_back(own);
+    return own;
 }
 
 std::shared_ptr<Material> Renderer::material() {
-    if (materials_.empty()) {
-        materials_.push_back(std::make_shared<Material>());
-        owned_.push_back(true);
-    } else if (!owned_[0] || !materials_[0]) {
-        materials_[0] = materials_[0] ? materials_[0]->Clone() : std::make_shared<Material>();
-        owned_[0] = true;
-    }
+    if (materials_.empty()) materials_.push_back(nullptr);
+    materials_[0] = OwnInstanceOf(materials_[0]);
     return materials_[0];
 }
 
-void Renderer::SetMaterial(std::shared_ptr<Material> m) {
-    if (materials_.empty()) {
-        materials_.push_back(std::move(m));
-        owned_.push_back(true);
-    } else {
-        materials_[0] = std::move(m);
-        owned_[0] = true;
-    }
-}
-
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (owned_[i] && materials_[i]) continue;
-        materials_[i] = materials_[i] ? materials_[i]->Clone() : std::make_shared<Material>();
-        owned_[i] = true;
-    }
+    for (auto& m : materials_) m = OwnInstanceOf(m);
     return materials_;
-}
-
-void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    materials_ = std::move(materials);
-    owned_.assign(materials_.size(), true);
 }
 
 const Mesh* Renderer::drawnMesh() const {

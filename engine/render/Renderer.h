@@ -1,7 +1,10 @@
 #pragma once
-// Base of the mesh renderers: material slots (one per submesh), shared or owned by this renderer.
-// material() / materials() hand out this renderer's own instances, cloning the shared ones on first call,
-// so changing them never touches other renderers; sharedMaterial() / sharedMaterials() do not clone.
+// Base of the mesh renderers: material slots (one per submesh). material() / materials() hand out this
+// renderer's own instances, cloning a slot's material the first time unless it already is one of the
+// instances this renderer made, so changing them never touches other renderers; sharedMaterial() /
+// sharedMaterials() give the slots as they are. Assigning a material (SetMaterial, SetSharedMaterial) never
+// makes it this renderer's own: a shared asset assigned here is cloned before it is handed out for change,
+// while an instance taken from material() and assigned back stays as it is.
 #include <memory>
 #include <vector>
 
@@ -23,11 +26,15 @@ class Renderer : public Component {
     // This renderer's own instance in slot 0: cloned from the shared one on first call, a new "Plain"
     // material when there is none.
     std::shared_ptr<Material> material();
-    // Assigns `m` to slot 0 as this renderer's own (no clone is made of it later).
-    void SetMaterial(std::shared_ptr<Material> m);
+    // Assigns `m` to slot 0.
+    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     // Own instances of every slot, cloning the shared ones on first call.
     std::vector<std::shared_ptr<Material>> materials();
-    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        SetSharedMaterials(std::move(materials));
+    }
+    // True when `m` is an instance this renderer cloned (or created) itself.
+    bool IsOwnInstance(const std::shared_ptr<Material>& m) const;
     // Number of slots; the renderer draws submesh i with slot i.
     int materialCount() const { return static_cast<int>(materials_.size()); }
 
@@ -41,8 +48,10 @@ class Renderer : public Component {
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   private:
+    std::shared_ptr<Material> OwnInstanceOf(const std::shared_ptr<Material>& m);
+
     std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> owned_;
+    std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made
     int sortingOrder_ = 0;
 };
 

@@ -25,12 +25,28 @@ TEST_F(RendererTest, MaterialClonesTheSharedOneOnceAndLeavesItAlone) {
     EXPECT_FLOAT_EQ(shared->GetFloat("_Rope_Pos"), 0.25f);
     EXPECT_EQ(b->sharedMaterial(), shared);
 
-    // Assigning the instance back (as the fill tweens do) keeps it owned: no further clone.
+    // Assigning the instance back (as the fill tweens do) keeps it: no further clone.
     a->SetMaterial(own);
     EXPECT_EQ(a->material(), own);
     // A new shared material is cloned again on the next call.
     a->SetSharedMaterial(shared);
     EXPECT_NE(a->material(), shared);
+}
+
+TEST_F(RendererTest, AnAssetAssignedAsTheMaterialIsStillClonedBeforeItChanges) {
+    // Two gates take the same red asset as their material; fading one must leave the other alone.
+    auto red = std::make_shared<Material>("Plain");
+    red->SetColor(Color::red());
+    auto* first = world().CreateGameObject("Gate1")->AddComponent<MeshRenderer>();
+    auto* second = world().CreateGameObject("Gate2")->AddComponent<MeshRenderer>();
+    first->SetMaterial(red);
+    second->SetMaterial(red);
+    for (auto& m : first->materials()) m->SetColor(m->color().WithAlpha(0.0f));
+    EXPECT_FLOAT_EQ(red->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(second->material()->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(first->material()->color().a, 0.0f);
+    EXPECT_FALSE(first->IsOwnInstance(red));
+    EXPECT_FALSE(second->IsOwnInstance(first->material())) << "one renderer's instance is not another's";
 }
 
 TEST_F(RendererTest, MaterialsClonesEverySlotAndAnEmptyRendererGetsAPlainOne) {
