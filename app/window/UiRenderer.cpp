@@ -40,10 +40,10 @@ std::string Lower(const std::string& s) {
 SpriteMode ShapeOf(const std::string& spriteName) {
     const std::string n = Lower(spriteName);
     auto has = [&](const char* word) { return n.find(word) != std::string::npos; };
+    if (has("restart")) return SpriteMode::Restart;
     if (has("button") || has("panel") || has("window") || has("rounded") || has("bar"))
         return SpriteMode::RoundedRect;
     if (has("coin") || has("money")) return SpriteMode::Coin;
-    if (has("restart") || has("retry") || has("reload")) return SpriteMode::Restart;
     if (has("circle") || has("dot") || has("knob") || has("hand")) return SpriteMode::Disc;
     return SpriteMode::Solid;
 }

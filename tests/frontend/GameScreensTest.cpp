@@ -46,8 +46,9 @@ TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
     ASSERT_FALSE(img.rgba.empty());
     EXPECT_FALSE(Looks(img, {105, 860}, "the income upgrade button", IsGreenButton))
         << "the start screen is gone";
-    EXPECT_GT(img.Count(kWidth / 4, 20, kWidth * 3 / 4, 80, IsWhite), 400) << "the level number";
-    EXPECT_GT(img.Count(kWidth / 4, 80, kWidth * 3 / 4, 110, IsWhite), 200) << "the play time";
+    // The HUD: the level number and play time in white, the coin counter in gold, along the top.
+    EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
+    EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
 }
 
 #endif
