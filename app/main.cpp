@@ -1,56 +1,66 @@
-// noodle-runner: the game's host. A window by default; --headless boots the "Boot" scene and steps frames.
+// noodle-runner: the game's host. A window by default; --headless runs the same game without one.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
+#include "HeadlessHost.h"
+#include "content/Scenes.h"
 #include "engine/object/World.h"
-#include "engine/settings/App.h"
-#include "engine/settings/Log.h"
 #include "window/DemoScene.h"
 #include "window/WindowOptions.h"
 
 namespace {
 
 void BootGame(engine::World& world) {
-    world.scenes().AddToBuild("Boot", [](engine::Scene) {});
-    world.scenes().LoadSceneAsync("Boot");
+    content::RegisterBuildList(world);
+    world.scenes().LoadSceneAsync(content::kBootScene);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Noodle Runner"};
+    HeadlessOptions options;
+    options.assetsDir = NOODLE_ASSETS_DIR;
     bool headless = false;
-    int frames = 120;
+    float seconds = 0.0f;
+    double pressAt = 0.0;
+    float nextAt = 0.0f;
     std::string dataDir;
+
     cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", frames, "Frames to step in headless mode")->check(CLI::NonNegativeNumber);
+    auto* framesOption =
+        cli.add_option("--frames", options.frames, "Frames of 1/60 s to step")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", seconds, "Seconds of play to step")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(framesOption);
     cli.add_option("--data-dir", dataDir, "Folder for saves and settings");
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    cli.add_flag("--events", options.printEvents,
+                 "Print each game, level and scene event with its game time");
+    cli.add_option("--press-at", pressAt, "Press the screen centre at this time (seconds)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--next-at", nextAt,
+                   "Go on to the next level at this time (seconds), as the next button does")
+        ->check(CLI::NonNegativeNumber);
     window::WindowOptions windowOptions;
-    cli.add_option("--seed", windowOptions.seed, "Seed of the game's random numbers");
     bool demoScene = false;
     window::AddWindowOptions(cli, windowOptions);
     cli.add_flag("--demo-scene", demoScene, "Show the renderer's demo scene instead of the game");
-    double pressAt = 0.0;
-    cli.add_option("--press-at", pressAt, "Press the screen centre at this time (seconds)")
-        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!headless) {
         windowOptions.dataDir = dataDir;
+        windowOptions.assetsDir = NOODLE_ASSETS_DIR;
+        windowOptions.seed = options.seed;
         if (cli.count("--press-at")) windowOptions.pressAt = pressAt;
         windowOptions.boot = demoScene ? demo::LoadDemoScene : BootGame;
         return window::RunWindow(windowOptions);
     }
 
-    engine::AppConfig config;
-    config.persistentDataPath = dataDir;
-    engine::App::Configure(config);
-    engine::App::SetPlaying(true);
-
-    engine::World world;
-    BootGame(world);
-    world.StepFrames(frames);
-    std::printf("noodle-runner: stepped %d frames headless\n", frames);
-    return engine::Log::errorCount() == 0 ? 0 : 1;
+    if (cli.count("--seconds")) options.seconds = seconds;
+    if (cli.count("--press-at")) options.pressAt = pressAt;
+    if (cli.count("--next-at")) options.nextAt = nextAt;
+    options.dataDir = dataDir;
+    return HeadlessHost(options).Run();
 }

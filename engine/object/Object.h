@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything the engine can destroy, and the weak handle that outlives it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     static void DestroyImmediate(Object* obj);
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }
+    // Objects destroyed so far. While it stays the same, every object that was alive still is (tweens use
+    // it to skip per-target checks in frames where nothing died).
+    static uint64_t destroyedCount();
 
 private:
     std::shared_ptr<detail::Life> life_;

@@ -12,9 +12,13 @@ EventSystem::OverUiQuery& Query() {
 }
 }  // namespace
 
-void EventSystem::SetOverUiQuery(OverUiQuery query) { Query() = std::move(query); }
+void EventSystem::SetOverUiQuery(OverUiQuery query) {
+    Query() = std::move(query);
+}
 
-bool EventSystem::IsScreenPointOverUI(Vector2 p) { return Query() && Query()(p); }
+bool EventSystem::IsScreenPointOverUI(Vector2 p) {
+    return Query() && Query()(p);
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     World* w = World::TryCurrent();

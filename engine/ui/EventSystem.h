@@ -8,7 +8,7 @@
 namespace engine {
 
 class EventSystem {
-public:
+  public:
     using OverUiQuery = std::function<bool(Vector2 screenPosition)>;
 
     // The mouse pointer (pointerId -1) or the touch with that finger id.

@@ -9,9 +9,15 @@ int g_height = 1920;
 float g_dpi = 440.0f;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
 void Screen::Set(int width, int height, float dpi) {
     g_width = width > 0 ? width : 1;
     g_height = height > 0 ? height : 1;

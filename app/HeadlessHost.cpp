@@ -1,0 +1,96 @@
+#include "HeadlessHost.h"
+
+#include <string>
+
+#include "content/Scenes.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/SceneController.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/settings/App.h"
+#include "engine/settings/Log.h"
+#include "engine/ui/Screen.h"
+
+HeadlessHost::HeadlessHost(HeadlessOptions options, std::FILE* out)
+    : options_(std::move(options)), out_(out) {}
+
+int HeadlessHost::Run() {
+    engine::AppConfig config;
+    config.persistentDataPath = options_.dataDir;
+    config.dataPath = options_.assetsDir;
+    engine::App::Configure(config);
+    engine::App::SetPlaying(true);
+
+    world_ = std::make_unique<engine::World>();
+    world_->random().Seed(options_.seed);
+    if (options_.pressAt) {
+        auto script = std::make_shared<engine::ScriptedInput>();
+        const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        script->Press(*options_.pressAt, centre).Release(*options_.pressAt + kPressLength);
+        world_->input().SetSource(script);
+    }
+
+    Boot();
+    Play();
+
+    world_->SendAppQuit();
+    const long long frames = world_->time().frameCount();
+    const float seconds = world_->time().time();
+    world_.reset();  // errors while tearing down count too
+    engine::App::SetPlaying(false);
+    const int errors = engine::Log::errorCount();
+    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n", frames, seconds, errors);
+    return errors == 0 ? 0 : 1;
+}
+
+void HeadlessHost::Boot() {
+    content::RegisterBuildList(*world_);
+    world_->scenes().LoadSceneAsync(content::kBootScene);
+    // The boot scene is built at the start of the first frame; its managers raise nothing before 0.5 s.
+    world_->Step(kFrameTime);
+    if (options_.printEvents) WatchEvents();
+}
+
+void HeadlessHost::Play() {
+    auto finished = [this] {
+        if (options_.seconds) return world_->time().unscaledTime() >= *options_.seconds - 1e-6;
+        return world_->time().frameCount() >= options_.frames;
+    };
+    bool nextPending = options_.nextAt.has_value();
+    while (!finished()) {
+        world_->Step(kFrameTime);
+        if (nextPending && world_->time().time() >= *options_.nextAt - 1e-6) {
+            nextPending = false;
+            if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
+        }
+    }
+}
+
+void HeadlessHost::WatchEvents() {
+    if (GameManager* game = GameManager::Instance()) {
+        game->OnGameStart.AddListener([this] { Print("OnGameStart"); });
+        game->OnGameEnd.AddListener([this] { Print("OnGameEnd"); });
+        game->OnStageSuccess.AddListener([this] { Print("OnStageSuccess"); });
+        game->OnStageFail.AddListener([this] { Print("OnStageFail"); });
+    }
+    if (LevelManager* levels = LevelManager::Instance()) {
+        levels->OnLevelStart.AddListener([this] { Print("OnLevelStart"); });
+        levels->OnLevelFinish.AddListener([this, levels] {
+            Print("OnLevelFinish", "level index " + std::to_string(levels->LevelIndex()));
+        });
+    }
+    if (SceneController* scenes = SceneController::Instance()) {
+        scenes->OnSceneStartedLoading.AddListener([this] { Print("OnSceneStartedLoading"); });
+        scenes->OnSceneUnloading.AddListener([this] { Print("OnSceneUnloading"); });
+        scenes->OnSceneLoaded.AddListener([this] { Print("OnSceneLoaded"); });
+        scenes->OnSceneUnLoaded.AddListener([this] { Print("OnSceneUnLoaded"); });
+        scenes->OnSceneInfo.AddListener([this](engine::Scene scene, bool loaded) {
+            Print("OnSceneInfo", scene.name() + (loaded ? " loaded" : " unloading"));
+        });
+    }
+}
+
+void HeadlessHost::Print(const char* event, const std::string& detail) {
+    std::fprintf(out_, "%6.2f %s%s%s\n", world_->time().time(), event, detail.empty() ? "" : " ",
+                 detail.c_str());
+}

@@ -1,0 +1,25 @@
+#include "content/LevelFile.h"
+
+#include "content/JsonReader.h"
+
+namespace content {
+
+LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string& sceneName) {
+    JsonDocument doc = JsonDocument::Load(file);
+    JsonValue root = doc.root();
+    LevelLayout layout;
+
+    JsonValue version = root.Field("version");
+    layout.version = version.Int();
+    if (layout.version != LevelLayout::kVersion)
+        version.Fail("unsupported version " + std::to_string(layout.version) + " (expected " +
+                     std::to_string(LevelLayout::kVersion) + ")");
+
+    JsonValue name = root.Field("name");
+    layout.name = name.NonEmptyString();
+    if (layout.name != sceneName)
+        name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
+    return layout;
+}
+
+}  // namespace content

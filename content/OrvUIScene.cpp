@@ -1,0 +1,302 @@
+#include "content/OrvUIScene.h"
+
+#include "content/UiBuild.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIEventSystem.h"
+#include "save/IdleStatTable.h"
+#include "ui/ButtonPunches.h"
+#include "ui/CoinPanel.h"
+#include "ui/CustomIdleUpgradeButton.h"
+#include "ui/CustomPanels.h"
+#include "ui/DebugPanel.h"
+#include "ui/FloatingCollectablePanel.h"
+#include "ui/FlowPanels.h"
+#include "ui/InitializePanel.h"
+#include "ui/LevelLabels.h"
+#include "ui/LevelLoadingPanel.h"
+#include "ui/OfflineIncomePanel.h"
+#include "ui/OrvPanelList.h"
+#include "ui/RestartButton.h"
+#include "ui/ResultPanels.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::ui;
+using namespace Orv::UI;
+
+const Color kDim{0, 0, 0, 0.6f};
+const Color kGold = Color::Hex(0xFFC83D);
+const Color kGreen = Color::Hex(0x3DBE5A);
+const Color kRed = Color::Hex(0xE5533D);
+const Color kBlue = Color::Hex(0x3D8BE5);
+const Color kGrey = Color::Hex(0x4A4A58);
+const Vector2 kTopRight{1, 1}, kTopLeft{0, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+
+// The panel component on a fresh group object (hidden), with its id.
+template <class P>
+P* Panel(const std::string& name, Transform* parent, const Place& place, const std::string& id) {
+    GameObject* go = Group(name, parent, place, false);
+    P* panel = go->AddComponent<P>();
+    panel->PanelID = id;
+    return panel;
+}
+
+void RegisterFloatingMoneyImage() {
+    if (engine::TemplateRegistry::Find(kFloatingMoneyImageTemplate)) return;
+    engine::TemplateRegistry::Register({kFloatingMoneyImageTemplate, [](GameObject& root) {
+                                            auto* rt = root.AddComponent<engine::RectTransform>();
+                                            rt->SetSizeDelta({90, 90});
+                                            AddImage(&root, "CoinIcon", kGold, false);
+                                        }});
+}
+
+void BuildTopBar(Transform* canvas, CoinPanel*& coinPanel, Transform*& moneyIcon) {
+    GameObject* bar = Rect("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}});
+    GameObject* level =
+        Label("LevelText", bar->transform(), At(kTop, {0, -170}, {500, 90}), "Level 1", 64)->gameObject();
+    level->AddComponent<LevelTextController>();
+
+    auto* coins = Panel<CustomCoinPanel>("CustomCoinPanel", bar->transform(),
+                                         At(kTopRight, {-40, -50}, {330, 100}), "None");
+    AddImage(coins->gameObject(), "CounterBar", kDim, false);
+    GameObject* counter = Rect("CoinPanel", coins->transform(), Stretch());
+    counter->AddComponent<engine::CanvasGroup>();
+    coinPanel = counter->AddComponent<CoinPanel>();
+    coinPanel->PanelID = "None";
+    GameObject* icon = Rect("MoneyIcon", counter->transform(), At({0, 0.5f}, {10, 0}, {90, 90}));
+    AddImage(icon, "CoinIcon", kGold, false);
+    moneyIcon = icon->transform();
+    coinPanel->BalanceTextMesh = Label("BalanceText", counter->transform(),
+                                       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "0", 56, kGold);
+}
+
+void BuildStartScreen(Transform* canvas) {
+    auto* start = Panel<GameStartPanel>("GameStartPanel", canvas, Stretch(), OrvPanelList::GameStartPanel);
+    Label("TitleText", start->transform(), At(kTop, {0, -330}, {1000, 160}), "", 110)
+        ->gameObject()
+        ->AddComponent<GameTitleTextController>();
+    Label("TapToPlayText", start->transform(), At(kCentre, {0, -200}, {900, 100}), "TAP TO PLAY", 72);
+
+    auto* tutorial = Panel<TutorialPanel>("TutorialPanel", canvas, Stretch(), OrvPanelList::TutorialPanel);
+    AddImage(Rect("HandIcon", tutorial->transform(), At(kCentre, {0, -420}, {180, 180})), "TutorialHand",
+             Color::white(), false);
+    Label("HintText", tutorial->transform(), At(kCentre, {0, -560}, {900, 80}), "Drag to steer your gun", 52);
+}
+
+void BuildUpgradeButtons(Transform* canvas) {
+    auto* panel = Panel<CustomIdleUpgradePanel>("CustomIdleUpgradePanel", canvas,
+                                                {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 330}}, "None");
+    const Orv::IncrimantalIdleSystem::IdleStatTable stats = Orv::IncrimantalIdleSystem::LoadIdleStats();
+    struct Row {
+        const char* name;
+        const Orv::IncrimantalIdleSystem::IdleStat* stat;
+        float x;
+        Color color;
+    };
+    const Row rows[] = {{"IncomeButton", &stats.Income, -330, kGreen},
+                        {"FireRateButton", &stats.FireRate, 0, kBlue},
+                        {"ShootRangeButton", &stats.ShootRange, 330, kRed}};
+    for (const Row& row : rows) {
+        auto* button = MakeButton(row.name, panel->transform(), At(kBottom, {row.x, 0}, {300, 320}),
+                                  "UpgradeButton", row.color, "");
+        GameObject* go = button->gameObject();
+        auto* upgrade = go->AddComponent<CustomIdleUpgradeButton>();
+        upgrade->idleStat = *row.stat;
+        if (row.stat == &stats.Income)
+            upgrade->IdleStatGlobalEvent = go->AddComponent<UpgradeIncome>();
+        else if (row.stat == &stats.FireRate)
+            upgrade->IdleStatGlobalEvent = go->AddComponent<UpgradeFireRate>();
+        else
+            upgrade->IdleStatGlobalEvent = go->AddComponent<UpgradeShootRange>();
+        upgrade->StatIDText = Label("StatIDText", go->transform(), At(kTop, {0, -20}, {280, 70}), "", 44);
+        upgrade->StatLevelText =
+            Label("StatLevelText", go->transform(), At(kCentre, {0, 10}, {280, 90}), "", 72);
+        upgrade->StatCostText =
+            Label("StatCostText", go->transform(), At(kBottom, {0, 20}, {280, 70}), "", 48, kGold);
+        auto* punch = go->AddComponent<CustomButtonPunch>();
+        punch->PunchScale = {1, 1, 1};
+        punch->PunchStrength = 0.1f;
+        punch->PunchDuration = 0.3f;
+    }
+}
+
+void BuildInGame(Transform* canvas) {
+    auto* inGame = Panel<InGamePanel>("InGamePanel", canvas, Stretch(), OrvPanelList::InGamePanel);
+    auto* restart =
+        MakeButton<RestartButton>("RestartButton", inGame->transform(), At(kTopLeft, {40, -50}, {130, 130}),
+                                  "RestartButton", Color::white(), "");
+    restart->gameObject()->AddComponent<ButtonPunch>();
+
+    auto* custom = Panel<CustomInGamePanel>("CustomInGamePanel", canvas, Stretch(), "None");
+    Label("PlayTimeText", custom->transform(), At(kTop, {0, -280}, {400, 60}), "Not Started", 40)
+        ->gameObject()
+        ->AddComponent<LevelTimeCounter>();
+}
+
+void BuildFloatingPanel(Transform* canvas, Transform* moneyIcon) {
+    GameObject* go = Rect("FloatingCollectablePanel", canvas, Stretch());
+    auto* panel =
+        go->AddComponent<Orv::CollectableSystem::FloatingCollectableSystem::FloatingCollectablePanel>();
+    // On the coin icon: its centre sits 40 + 330 - 10 - 45 units left of the top-right corner, 50 + 50 down.
+    GameObject* target =
+        Rect("MoneyMoveTarget", go->transform(), {kTopRight, kTopRight, kCentre, {-315, -100}, {10, 10}});
+    panel->CollectableImageMoveTarget = target->transform();
+    panel->MoneyImage = moneyIcon;
+}
+
+void BuildResults(Transform* canvas) {
+    auto* block = Panel<BlockInputPanel>("BlockInputPanel", canvas, Stretch(), OrvPanelList::BlockInputPanel);
+    AddImage(block->gameObject(), "", Color::clear(), true);
+
+    auto* success = Panel<SuccessPanel>("SuccessPanel", canvas, Stretch(), "None");
+    AddImage(success->gameObject(), "", kDim, true);
+    Label("TitleText", success->transform(), At(kCentre, {0, 300}, {1000, 160}), "LEVEL COMPLETE", 100,
+          kGold);
+    auto* next = MakeButton("NextButton", success->transform(), At(kCentre, {0, -350}, {520, 170}),
+                            "ButtonGreen", kGreen, "NEXT");
+    next->onClick.AddListener([success] { success->NextButton(); });
+    next->gameObject()->AddComponent<ButtonPunch>();
+
+    auto* fail = Panel<FailPanel>("FailPanel", canvas, Stretch(), "None");
+    AddImage(fail->gameObject(), "", kDim, true);
+    Label("TitleText", fail->transform(), At(kCentre, {0, 300}, {1000, 160}), "LEVEL FAILED", 100, kRed);
+    auto* retry = MakeButton("RetryButton", fail->transform(), At(kCentre, {0, -350}, {520, 170}),
+                             "ButtonRed", kRed, "RETRY");
+    retry->onClick.AddListener([fail] { fail->RetryButton(); });
+    retry->gameObject()->AddComponent<ButtonPunch>();
+}
+
+void BuildOfflineIncome(Transform* canvas) {
+    auto* panel = Panel<Orv::OfflineIncomeSystemSamples::OfflineIncomePanel>("OfflineIncomePanel", canvas,
+                                                                             Stretch(), "None");
+    AddImage(panel->gameObject(), "", kDim, true);
+    GameObject* window = Rect("Window", panel->transform(), At(kCentre, {0, 0}, {900, 820}));
+    AddImage(window, "WindowPanel", kGrey, true);
+    Label("TitleText", window->transform(), At(kTop, {0, -60}, {860, 110}), "WHILE YOU WERE AWAY", 64);
+    AddImage(Rect("MoneyIcon", window->transform(), At(kCentre, {-180, 60}, {140, 140})), "CoinIcon", kGold,
+             false);
+    panel->IncomeTextMesh =
+        Label("IncomeText", window->transform(), At(kCentre, {90, 60}, {420, 140}), "0", 96, kGold);
+    auto* collect = MakeButton("CollectButton", window->transform(), At(kBottom, {0, 70}, {520, 170}),
+                               "ButtonGreen", kGreen, "COLLECT");
+    collect->onClick.AddListener([panel] { panel->Collect(); });
+    collect->gameObject()->AddComponent<ButtonPunch>();
+}
+
+void BuildDebug(Transform* canvas) {
+    auto* debug = Panel<DebugPanel>("DebugPanel", canvas, Stretch(), OrvPanelList::DebugPanel);
+    AddImage(Rect("Background", debug->transform(), {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 760}}),
+             "", kDim, true);
+    struct Entry {
+        const char* name;
+        const char* text;
+        Vector2 position;
+        void (*press)(DebugPanel*);
+    };
+    const Entry entries[] = {
+        {"TimeScaleDownButton", "-", {-330, 250}, [](DebugPanel* p) { p->DecreaseTimeScale(); }},
+        {"TimeScaleUpButton", "+", {330, 250}, [](DebugPanel* p) { p->IncreaseTimeScale(); }},
+        {"ResetTimeButton", "x1", {0, 100}, [](DebugPanel* p) { p->ResetTime(); }},
+        {"PreviousLevelButton", "PREV", {-330, -60}, [](DebugPanel* p) { p->LoadPreviousLevel(); }},
+        {"RestartLevelButton", "RESTART", {0, -60}, [](DebugPanel* p) { p->RestartLevel(); }},
+        {"NextLevelButton", "NEXT", {330, -60}, [](DebugPanel* p) { p->LoadNextLevel(); }},
+        {"FailButton", "FAIL", {-170, -240}, [](DebugPanel* p) { p->CompilateStage(false); }},
+        {"CompleteButton", "COMPLETE", {170, -240}, [](DebugPanel* p) { p->CompilateStage(true); }},
+    };
+    for (const Entry& e : entries) {
+        auto* button = MakeButton(e.name, debug->transform(), At(kCentre, e.position, {300, 130}),
+                                  "ButtonGrey", kGrey, e.text);
+        button->onClick.AddListener([debug, press = e.press] { press(debug); });
+    }
+    debug->TimeScaleText =
+        Label("TimeScaleText", debug->transform(), At(kCentre, {0, 250}, {300, 130}), "1", 72);
+}
+
+void BuildLoading(Transform* canvas) {
+    auto* loading =
+        Panel<LevelLoadingPanel>("LevelLoadingPanel", canvas, Stretch(), OrvPanelList::LevelLoadingPanel);
+    GameObject* cutout = Rect("CutoutKnob", loading->transform(), At(kCentre, {0, 0}, {128, 128}));
+    AddImage(cutout, "CircleCutout", Color::white(), false);
+    cutout->transform()->SetLocalScale(engine::Vector3::zero());
+    GameObject* black =
+        Rect("BlackKnob", loading->transform(), At(kCentre, {0, LevelLoadingPanel::kKnobStartY}, {128, 128}));
+    // The curtain never catches presses: the block-input and logo panels cover the level change.
+    AddImage(black, "Circle", Color::black(), false);
+    loading->BlackKnob = black->transform();
+    loading->CutoutKnob = cutout->transform();
+}
+
+void BuildInitialize(Transform* canvas) {
+    auto* init = Panel<InitializePanel>("InitializePanel", canvas, Stretch(), OrvPanelList::InitializePanel);
+    AddImage(init->gameObject(), "", Color::white(), true);
+    struct Logo {
+        const char* name;
+        const char* company;
+        Color color;
+        engine::Ref<OrvPanel> InitializePanel::*slot;
+    };
+    const Logo logos[] = {
+        {"OstrelPanel", "OSTREL GAMES", Color::Hex(0x1E2A44), &InitializePanel::OstrelPanel},
+        {"MorvicPanel", "MORVIC", Color::Hex(0x44201E), &InitializePanel::MorvicPanel},
+        {"SundralPanel", "SUNDRAL", Color::Hex(0x44401E), &InitializePanel::SundralPanel}};
+    for (const Logo& logo : logos) {
+        auto* panel = Panel<OrvPanel>(logo.name, init->transform(), Stretch(), "None");
+        AddImage(panel->gameObject(), "", logo.color, true);
+        AddImage(Rect("Logo", panel->transform(), At(kCentre, {0, 120}, {420, 420})), logo.name,
+                 Color::white(), false);
+        Label("CompanyText", panel->transform(), At(kCentre, {0, -220}, {1000, 140}), logo.company, 96);
+        init->*logo.slot = panel;
+    }
+}
+
+}  // namespace
+
+engine::GameObject* BuildOrvUI() {
+    RegisterFloatingMoneyImage();
+    GameObject* root = GameObject::CreateInactive("OrvUI");
+    GameObject::Create("EventSystem", root->transform())->AddComponent<engine::UIEventSystem>();
+
+    GameObject* canvasGo = engine::CreateUIObject("Canvas", root->transform());
+    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    // Expand: the whole reference rect fits every screen; tall phones and landscape windows get extra room.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    canvasGo->AddComponent<engine::Canvas>()->Refresh();
+    Transform* canvas = canvasGo->transform();
+
+    CoinPanel* coinPanel = nullptr;
+    Transform* moneyIcon = nullptr;
+    BuildTopBar(canvas, coinPanel, moneyIcon);
+    BuildStartScreen(canvas);
+    BuildUpgradeButtons(canvas);
+    BuildInGame(canvas);
+    BuildFloatingPanel(canvas, moneyIcon);
+    BuildResults(canvas);
+    BuildOfflineIncome(canvas);
+    BuildDebug(canvas);
+    BuildLoading(canvas);
+    BuildInitialize(canvas);
+
+    root->SetActive(true);
+    return root;
+}
+
+std::vector<Orv::SourceObjects> UiPools() {
+    RegisterFloatingMoneyImage();
+    Orv::SourceObjects images;
+    images.ID = Orv::CollectableSystem::FloatingCollectableSystem::FloatingCollectablePanel::IMAGE_POOL_ID;
+    images.SourcePrefab = engine::TemplateRegistry::Find(kFloatingMoneyImageTemplate);
+    images.MinNumberOfObject = 10;
+    return {images};
+}
+
+}  // namespace content

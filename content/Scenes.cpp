@@ -1,0 +1,80 @@
+#include "content/Scenes.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "content/JsonReader.h"
+#include "content/LevelInfo.h"
+#include "content/LevelList.h"
+#include "content/OrvUIScene.h"
+#include "content/SaveServiceManagers.h"
+#include "core/GameManager.h"
+#include "core/InitManager.h"
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/settings/App.h"
+#include "engine/settings/Log.h"
+#include "services/InputManager.h"
+
+namespace content {
+
+namespace {
+
+template <class T>
+T* AddManager(const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// Managers find each other when they activate, so the ones looked up come first.
+void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
+    AddManager<Managers>("Managers");
+    AddManager<SceneController>("SceneController");
+    AddManager<LevelManager>("LevelManager")->LevelData = levels;
+    AddManager<GameManager>("GameManager");
+    AddManager<Orv::Core::InputManager>("InputManager");
+    AddSaveAndServiceManagers(*engine::GameObject::Create("SaveAndServices"), UiPools());
+    AddManager<InitManager>("InitManager");
+}
+
+void BuildLevel(const std::string& sceneName) {
+    // Read everything first: a bad file fails the load before any object exists.
+    LevelLayout layout = LoadLevelLayout(LevelsDir() / (sceneName + ".json"), sceneName);
+    engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
+    root->AddComponent<LevelInfo>()->layout = std::move(layout);
+    root->SetActive(true);
+}
+
+}  // namespace
+
+std::filesystem::path LevelsDir() {
+    return engine::App::dataPath() / "levels";
+}
+
+void RegisterBuildList(engine::World& world) {
+    engine::SceneManager& scenes = world.scenes();
+    std::shared_ptr<Orv::LevelData> levels;
+    std::string listError;
+    try {
+        levels = LoadLevelList(LevelsDir() / kLevelListFile);
+    } catch (const DataError& e) {
+        listError = e.what();
+        engine::Log::Error("Level list not loaded: " + listError);
+    }
+
+    scenes.AddToBuild(kBootScene, [levels, listError](engine::Scene) {
+        if (!levels) throw std::runtime_error(listError);
+        BuildBoot(levels);
+    });
+    scenes.AddToBuild(kUiScene, [](engine::Scene) { BuildOrvUI(); });
+    scenes.AddToBuild(kEffectsScene, [](engine::Scene) {});
+    if (levels)
+        for (const Orv::Level& level : levels->Levels)
+            scenes.AddToBuild(level.LoadLevelID,
+                              [name = level.LoadLevelID](engine::Scene) { BuildLevel(name); });
+    scenes.AddToBuild(kTestScene, [](engine::Scene) {});
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#include "core/GameManager.h"
+
+#include "core/LevelManager.h"
+#include "core/SceneController.h"
+
+void GameManager::StartGame() {
+    if (isGameStarted) return;
+    isGameStarted = true;
+    OnGameStart.Raise();
+}
+
+void GameManager::EndGame() {
+    if (!isGameStarted) return;
+    isGameStarted = false;
+    OnGameEnd.Raise();
+}
+
+void GameManager::CompeleteStage(bool success) {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels || !levels->IsLevelStarted() || isStageCompleted) return;
+    if (success)
+        OnStageSuccess.Raise();
+    else
+        OnStageFail.Raise();
+    isStageCompleted = true;
+}
+
+void GameManager::OnActivate() {
+    sceneController_ = SceneController::Instance();
+    if (sceneController_)
+        sceneController_->OnSceneLoaded.AddListener(this, &GameManager::ClearStageCompleted);
+}
+
+void GameManager::OnDeactivate() {
+    if (sceneController_)
+        sceneController_->OnSceneLoaded.RemoveListener(this, &GameManager::ClearStageCompleted);
+    sceneController_.reset();
+}

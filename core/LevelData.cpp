@@ -1,0 +1,11 @@
+#include "core/LevelData.h"
+
+#include "core/FrameworkEventManager.h"
+
+namespace Orv {
+
+void LevelData::Refresh() const {
+    Core::EventManager::OnLevelDataChange.Raise();
+}
+
+}  // namespace Orv

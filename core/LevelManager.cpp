@@ -1,0 +1,79 @@
+#include "core/LevelManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/GameConfig.h"
+#include "core/PlayerPrefKeys.h"
+#include "core/SceneController.h"
+#include "engine/settings/App.h"
+
+using Orv::Utilities::PlayerPrefKeys;
+
+void LevelManager::StartLevel() {
+    if (isLevelStarted) return;
+    isLevelStarted = true;
+    OnLevelStart.Raise();
+}
+
+void LevelManager::FinishLevel() {
+    isLevelStarted = false;
+    OnLevelFinish.Raise();
+}
+
+void LevelManager::ReloadLevel() {
+    FinishLevel();
+    LoadCurrentLevel();
+}
+
+void LevelManager::LoadLastLevel() {
+    FinishLevel();
+    LoadCurrentLevel();
+}
+
+void LevelManager::LoadNextLevel() {
+    FinishLevel();
+    SetLevelIndex(LevelIndex() + 1);
+    LoadCurrentLevel();
+}
+
+void LevelManager::LoadPreviousLevel() {
+    FinishLevel();
+    int previous = LevelIndex() - 1;
+    if (previous < 0) previous = LevelCount() - 1;
+    SetLevelIndex(previous);
+    LoadCurrentLevel();
+}
+
+int LevelManager::LevelIndex() const {
+    Orv::Core::GameConfig config;
+    const int count = LevelCount();
+    int i = engine::Settings::GetInt(PlayerPrefKeys::LastLevel, 0);
+    if (i > count - 1) {
+        config.SetIsLooping(true);
+        i = 0;
+    }
+    if (!config.IsLooping() || i < 0) return i;
+    // A tutorial at the end of the list wraps round to the first non-tutorial level rather than running off
+    // the end; a list of tutorials only stops after one round.
+    for (int step = 0; step < count && LevelData->Levels[static_cast<size_t>(i)].IsTutorial(); ++step)
+        i = (i + 1) % count;
+    return i;
+}
+
+void LevelManager::SetLevelIndex(int value) {
+    engine::Settings::SetInt(PlayerPrefKeys::LastLevel, value);
+}
+
+const Orv::Level& LevelManager::CurrentLevel() const {
+    const int i = LevelIndex();
+    if (i < 0 || i >= LevelCount())
+        throw std::out_of_range("LevelIndex " + std::to_string(i) + " is outside the level list of " +
+                                std::to_string(LevelCount()) + " level(s)");
+    return LevelData->Levels[static_cast<size_t>(i)];
+}
+
+void LevelManager::LoadCurrentLevel() {
+    const std::string scene = CurrentLevel().LoadLevelID;
+    if (SceneController* controller = SceneController::Instance()) controller->LoadScene(scene);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orv {
+
+enum class LevelType { Default = 0, Tutorial = 1 };
+
+}  // namespace Orv

@@ -1,0 +1,123 @@
+#include "engine/sdk/Analytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/settings/App.h"
+#include "engine/settings/Log.h"
+
+namespace engine::sdk {
+
+namespace fs = std::filesystem;
+
+DesktopAnalytics::DesktopAnalytics(fs::path folder) : logPath_(folder / kLogFileName) {
+    fs::path configPath = folder / kRemoteConfigFileName;
+    std::error_code ec;
+    if (!fs::exists(configPath, ec)) return;
+    std::string error;
+    auto text = io::ReadFile(configPath, &error);
+    if (!text) {
+        Log::Warning("Remote config " + configPath.string() + " could not be read: " + error);
+        return;
+    }
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(*text);
+        if (!parsed.is_object()) {
+            Log::Warning("Remote config " + configPath.string() + ": the top level is not a JSON object");
+            return;
+        }
+        remoteConfig_ = std::move(parsed);
+        configPending_ = true;
+    } catch (const nlohmann::json::exception& e) {
+        Log::Warning("Remote config " + configPath.string() + ": " + e.what());
+    }
+}
+
+void DesktopAnalytics::Poll() {
+    if (!configPending_) return;
+    configPending_ = false;
+    remoteConfigLoaded_.Raise();
+}
+
+void DesktopAnalytics::LevelStarted(int level) {
+    Append({{"event", "LevelStarted"}, {"level", level}});
+}
+void DesktopAnalytics::LevelFailed(int level) {
+    Append({{"event", "LevelFailed"}, {"level", level}});
+}
+void DesktopAnalytics::LevelCompleted(int level) {
+    Append({{"event", "LevelCompleted"}, {"level", level}});
+}
+
+void DesktopAnalytics::CustomEvent(const std::string& name, int level,
+                                   const AnalyticsParameters& parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [k, v] : parameters.entries()) params[k] = v;
+    Append({{"event", "CustomEvent"}, {"name", name}, {"level", level}, {"parameters", params}});
+}
+
+void DesktopAnalytics::Append(const nlohmann::json& record) {
+    std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::error_code ec;
+    fs::create_directories(logPath_.parent_path(), ec);
+    int fd = ::open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning("Analytics log " + logPath_.string() + " could not be opened: " + std::strerror(errno));
+        return;
+    }
+    // A crash mid-append leaves a torn last line; start on a fresh line so the next record survives.
+    if (!checkedTail_) {
+        checkedTail_ = true;
+        std::error_code sizeEc;
+        auto size = fs::file_size(logPath_, sizeEc);
+        if (!sizeEc && size > 0) {
+            std::ifstream in(logPath_, std::ios::binary);
+            in.seekg(static_cast<std::streamoff>(size) - 1);
+            char last = 0;
+            if (in.get(last) && last != '\n') line.insert(line.begin(), '\n');
+        }
+    }
+    // One write per record: appends of whole lines do not interleave.
+    ssize_t n = ::write(fd, line.data(), line.size());
+    if (n != static_cast<ssize_t>(line.size()))
+        Log::Warning("Analytics log " + logPath_.string() + ": a record could not be written");
+    ::close(fd);
+}
+
+std::vector<nlohmann::json> ReadAnalyticsLog(const fs::path& path) {
+    std::vector<nlohmann::json> out;
+    auto text = io::ReadFile(path);
+    if (!text) return out;
+    size_t pos = 0;
+    int lineNo = 0;
+    while (pos < text->size()) {
+        size_t end = text->find('\n', pos);
+        bool last = end == std::string::npos;
+        std::string line = text->substr(pos, last ? std::string::npos : end - pos);
+        pos = last ? text->size() : end + 1;
+        ++lineNo;
+        if (line.empty()) continue;
+        try {
+            out.push_back(nlohmann::json::parse(line));
+        } catch (const nlohmann::json::exception& e) {
+            bool torn = last;  // complete records end with a newline
+            if (!torn)
+                Log::Warning("Analytics log " + path.string() + " line " + std::to_string(lineNo) +
+                             " skipped: " + e.what());
+        }
+    }
+    return out;
+}
+
+ServiceSlot<AnalyticsBackend>& Analytics::slot() {
+    static ServiceSlot<AnalyticsBackend> slot(
+        [] { return std::make_shared<DesktopAnalytics>(App::persistentDataPath()); });
+    return slot;
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,26 @@
+#pragma once
+// An upgradeable stat: its level lives in the settings store under StatID; cost and value follow from
+// the level on every read, so every holder of the same StatID sees an upgrade at once.
+#include <string>
+
+#include "save/ExchangeType.h"
+
+namespace Orv::IncrimantalIdleSystem {
+
+struct IdleStat {
+    std::string StatID;
+    float InitialValue = 1.0f;
+    float UpgradeMultiplier = 1.2f;  // added per level
+    float InitialCost = 40.0f;
+    float CostMultiplier = 1.1f;                               // price factor per level
+    Orv::ExchangeType ExchangeType = Orv::ExchangeType::Coin;  // the currency that pays for levels
+
+    int Level() const;
+    void SetLevel(int level) const;
+    // InitialCost * CostMultiplier^Level in single precision, rounded half to even.
+    double CurrentCost() const;
+    // InitialValue + UpgradeMultiplier * Level in single precision.
+    double CurrentValue() const;
+};
+
+}  // namespace Orv::IncrimantalIdleSystem

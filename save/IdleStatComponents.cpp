@@ -1,0 +1,22 @@
+#include "save/IdleStatComponents.h"
+
+#include "core/FrameworkEventManager.h"
+
+namespace Orv::IncrimantalIdleSystem {
+
+void IdleStatObjectBase::OnActivate() {
+    Orv::Core::EventManager::OnStatUpdated.AddListener(static_cast<IdleStatObjectBase*>(this),
+                                                       &IdleStatObjectBase::UpdateStat);
+}
+
+void IdleStatObjectBase::OnDeactivate() {
+    Orv::Core::EventManager::OnStatUpdated.RemoveListener(static_cast<IdleStatObjectBase*>(this),
+                                                          &IdleStatObjectBase::UpdateStat);
+}
+
+void IdleStatUpgraderBase::UpgradeStat() {
+    idleStat.SetLevel(idleStat.Level() + 1);
+    Orv::Core::EventManager::OnStatUpdated.Raise(idleStat.StatID);
+}
+
+}  // namespace Orv::IncrimantalIdleSystem

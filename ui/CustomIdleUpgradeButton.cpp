@@ -1,0 +1,66 @@
+#include "ui/CustomIdleUpgradeButton.h"
+
+#include "engine/object/GameObject.h"
+
+#include <cmath>
+
+#include "core/FrameworkEventManager.h"
+#include "save/OrvUtilities.h"
+#include "save/PlayerData.h"
+#include "ui/FlowEvents.h"
+#include "ui/PlayerRecord.h"
+
+engine::Button* CustomIdleUpgradeButton::Button() {
+    if (!_button) _button = GetComponent<engine::Button>();
+    return _button.get();
+}
+
+void CustomIdleUpgradeButton::OnActivate() {
+    if (!Orv::UI::ManagersLoaded()) return;
+    Orv::UI::FlowEvents::OnSceneLoaded(subs_, [this] { InitializeButton(); });
+    if (engine::Button* button = Button())
+        subs_.Listen(button, &engine::Button::onClick, [this] { UpgradeStat(); });
+    subs_.Listen(Orv::Core::EventManager::OnStatUpdated, [this](std::string id) { CheckBuyablity(id); });
+}
+
+bool CustomIdleUpgradeButton::IsButtonIntractable() {
+    return Orv::UI::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
+}
+
+void CustomIdleUpgradeButton::SetInteractable(bool value) {
+    if (engine::Button* button = Button()) button->SetInteractable(value);
+}
+
+void CustomIdleUpgradeButton::CheckBuyablity(const std::string&) {
+    SetInteractable(IsButtonIntractable());
+}
+
+void CustomIdleUpgradeButton::RefreshTexts() {
+    if (engine::TextLabel* label = StatLevelText.get()) label->SetText(std::to_string(idleStat.Level() + 1));
+    if (engine::TextLabel* label = StatCostText.get())
+        label->SetText(std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
+}
+
+void CustomIdleUpgradeButton::InitializeButton() {
+    SetInteractable(IsButtonIntractable());
+    if (engine::TextLabel* label = StatIDText.get()) label->SetText(idleStat.StatID);
+    RefreshTexts();
+}
+
+void CustomIdleUpgradeButton::UpgradeStat() {
+    Orv::Utilities::PlayerData* record = Orv::UI::PlayerRecord();
+    const double cost = idleStat.CurrentCost();
+    if (!record || Orv::UI::Balance(idleStat.ExchangeType) < cost) {
+        SetInteractable(false);
+        return;
+    }
+    double& balance = record->CurrencyData()[idleStat.ExchangeType];
+    balance -= std::trunc(cost);
+    const double newBalance = balance;
+    Orv::Core::EventManager::OnCurrencyInteracted.Raise(idleStat.ExchangeType, newBalance);
+    Orv::Core::EventManager::OnPlayerDataChange.Raise();
+    IdleStatUpgraderBase::UpgradeStat();
+    SetInteractable(IsButtonIntractable());
+    RefreshTexts();
+    if (::IdleStatGlobalEvent* announcer = IdleStatGlobalEvent.get()) announcer->GlobalEventTrigger();
+}

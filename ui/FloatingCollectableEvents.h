@@ -1,0 +1,16 @@
+#pragma once
+// How a pickup asks for a money flight: a world position and the action to run when the image arrives.
+#include <functional>
+
+#include "engine/event/Event.h"
+#include "engine/math/Vector3.h"
+
+namespace Orv::CollectableSystem::FloatingCollectableSystem {
+
+using FloatingCollectableEvent = engine::Event<engine::Vector3, std::function<void()>>;
+
+struct FloatingCollectableEventManager {
+    static inline FloatingCollectableEvent OnFloatingCollectableCollected;
+};
+
+}  // namespace Orv::CollectableSystem::FloatingCollectableSystem
