@@ -2,73 +2,111 @@
 // Colliders register with the World's physics while they are active and enabled. A trigger reports
 // overlaps; a solid collider stops dynamic bodies. A collider belongs to the nearest Rigidbody on its
 // object or a parent (attachedRigidbody); a pair counts only when at least one side has one.
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/physics/Shape.h"
 
 namespace engine {
 
 class Rigidbody;
+class PhysicsWorld;
 
 class Collider : public Component {
-public:
+  public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool v) { isTrigger_ = v; }
+    void SetIsTrigger(bool v) {
+        isTrigger_ = v;
+        ++shapeVersion_;
+    }
     // World-space axis-aligned bounds.
-    virtual Bounds bounds() const = 0;
+    Bounds bounds() const;
     // Closest point on or inside the collider to a world point (the point itself when inside).
-    virtual Vector3 ClosestPoint(Vector3 worldPoint) const = 0;
+    Vector3 ClosestPoint(Vector3 worldPoint) const;
+    // The nearest active Rigidbody on this object or a parent.
     Rigidbody* attachedRigidbody() const;
+    // The collider in world space, from its transform as it is now.
+    virtual Shape WorldShape() const = 0;
 
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  protected:
+    void ShapeChanged() { ++shapeVersion_; }
+
+  private:
+    friend class PhysicsWorld;
     bool isTrigger_ = false;
+    unsigned shapeVersion_ = 0;
+    int proxy_ = -1;            // slot in the physics world while registered
+    std::uint32_t serial_ = 0;  // registration number; a new one each time it registers
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vector3 size() const { return size_; }
-    void SetSize(Vector3 s) { size_ = s; }
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 worldPoint) const override;
+    void SetSize(Vector3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
+    Shape WorldShape() const override;
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_ = Vector3::one();
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 worldPoint) const override;
+    void SetRadius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
+    Shape WorldShape() const override;
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
     float height() const { return height_; }
-    void SetHeight(float h) { height_ = h; }
+    void SetHeight(float h) {
+        height_ = h;
+        ShapeChanged();
+    }
     int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
-    void SetDirection(int d) { direction_ = d; }
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 worldPoint) const override;
+    void SetDirection(int d) {
+        direction_ = d < 0 || d > 2 ? 1 : d;
+        ShapeChanged();
+    }
+    Shape WorldShape() const override;
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -14,7 +14,9 @@ struct LayerMask {
     static constexpr LayerMask All() { return LayerMask(0xFFFFFFFFu); }
     static constexpr LayerMask Of(int layer) { return LayerMask(1u << layer); }
 
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && (value >> layer) & 1u; }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < kLayerCount && (value >> layer) & 1u;
+    }
     constexpr LayerMask operator|(LayerMask o) const { return LayerMask(value | o.value); }
 
     // -1 for an unknown name. Layers 0..7 are built in ("Default", "TransparentFX", "Ignore Raycast", "",

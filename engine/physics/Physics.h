@@ -22,9 +22,10 @@ struct RaycastHit {
 struct Physics {
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit = nullptr, float maxDistance = kInfinity,
-                        LayerMask mask = LayerMask::All());
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All());
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit = nullptr,
+                        float maxDistance = kInfinity, LayerMask mask = LayerMask::All());
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
+                                                LayerMask mask = LayerMask::All());
     static Vector3 gravity();
     static void SetGravity(Vector3 g);
 };

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Bit flags.
@@ -26,7 +28,7 @@ enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
 class Rigidbody : public Component {
-public:
+  public:
     bool isKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool v) { isKinematic_ = v; }
     bool useGravity() const { return useGravity_; }
@@ -53,12 +55,21 @@ public:
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
     Vector3 position() const;
+    Quaternion rotation() const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // Filled by the physics step.
-    Vector3 pendingForce;      // Force/Acceleration accumulated until the next step (as acceleration)
+    Vector3 pendingForce;  // Force/Acceleration accumulated until the next step (as acceleration)
     Vector3 pendingTorque;
 
-private:
+  private:
+    friend class PhysicsWorld;
+    bool hasMovePosition_ = false;
+    bool hasMoveRotation_ = false;
+    Vector3 movePosition_;
+    Quaternion moveRotation_;
     bool isKinematic_ = false;
     bool useGravity_ = true;
     float mass_ = 1.0f;

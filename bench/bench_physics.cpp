@@ -1,0 +1,277 @@
+// One fixed physics step of a runner-like scene: 200 static trigger gates along a 300-unit track
+// (x in -3..3) and N small bodies flying +z at 10 units a second, messages included. The same scene runs
+// with the engine's sort-and-sweep broadphase, with every pair tested, and with Bullet's default
+// (dynamic AABB tree) broadphase plugged into the same step. Bodies spread over the gates' width and
+// height, so each body touches a gate about a third of the time. Counters: pairs and trigger enters per step.
+#include <benchmark/benchmark.h>
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/random/Random.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTrackLength = 300.0f;
+constexpr float kStep = 0.02f;
+
+// Candidate pairs from Bullet's dynamic AABB tree broadphase, one Bullet proxy per engine proxy slot.
+class BulletBroadphase final : public Broadphase {
+  public:
+    BulletBroadphase() : dispatcher_(&config_) {}
+    ~BulletBroadphase() override {
+        for (auto& p : proxies_)
+            if (p.proxy) tree_.destroyProxy(p.proxy, &dispatcher_);
+    }
+
+    void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override {
+        const auto& boxes = input.boxes;
+        if (proxies_.size() < boxes.size()) proxies_.resize(boxes.size());
+        const bool staticsChanged = input.staticVersion != staticVersion_;
+        staticVersion_ = input.staticVersion;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const BroadphaseBox& box = boxes[i];
+            Slot& slot = proxies_[i];
+            if (slot.proxy && (!box.alive || slot.serial != box.serial || slot.isStatic != box.isStatic)) {
+                tree_.destroyProxy(slot.proxy, &dispatcher_);
+                slot.proxy = nullptr;
+            }
+            if (!box.alive) continue;
+            btVector3 lo(box.lo.x, box.lo.y, box.lo.z), hi(box.hi.x, box.hi.y, box.hi.z);
+            if (!slot.proxy) {
+                int group = box.isStatic ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
+                int mask = box.isStatic ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter
+                                        : btBroadphaseProxy::AllFilter;
+                slot.proxy = tree_.createProxy(lo, hi, BOX_SHAPE_PROXYTYPE,
+                                               reinterpret_cast<void*>(static_cast<std::intptr_t>(i)), group,
+                                               mask, &dispatcher_);
+                slot.serial = box.serial;
+                slot.isStatic = box.isStatic;
+            } else if (!box.isStatic || staticsChanged) {
+                tree_.setAabb(slot.proxy, lo, hi, &dispatcher_);
+            }
+        }
+        tree_.calculateOverlappingPairs(&dispatcher_);
+        btOverlappingPairCache* cache = tree_.getOverlappingPairCache();
+        const btBroadphasePairArray& found = cache->getOverlappingPairArray();
+        for (int k = 0; k < found.size(); ++k) {
+            int a = static_cast<int>(reinterpret_cast<std::intptr_t>(found[k].m_pProxy0->m_clientObject));
+            int b = static_cast<int>(reinterpret_cast<std::intptr_t>(found[k].m_pProxy1->m_clientObject));
+            pairs.emplace_back(a, b);
+        }
+    }
+
+  private:
+    struct Slot {
+        btBroadphaseProxy* proxy = nullptr;
+        std::uint32_t serial = 0;
+        bool isStatic = false;
+    };
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase tree_;
+    std::vector<Slot> proxies_;
+    std::uint64_t staticVersion_ = 0;
+};
+
+class EnterCounter : public Component {
+  public:
+    void OnTriggerEntered(Collider*) override { ++enters; }
+    void OnTriggerLeft(Collider*) override { ++exits; }
+    long enters = 0, exits = 0;
+};
+
+enum class Kind { Sweep, AllPairs, Bullet };
+
+struct Scene {
+    std::unique_ptr<World> world;
+    std::vector<Rigidbody*> bodies;
+    PhysicsWorld* physics = nullptr;
+
+    Scene(int bodyCount, Kind kind) : world(std::make_unique<World>()) {
+        physics = &world->GetSystem<PhysicsWorld>();
+        if (kind == Kind::AllPairs) physics->SetBroadphase(std::make_unique<AllPairsBroadphase>());
+        if (kind == Kind::Bullet) physics->SetBroadphase(std::make_unique<BulletBroadphase>());
+        for (int i = 0; i < 200; ++i) {
+            auto* gate = world->CreateGameObject("gate");
+            gate->transform()->SetPosition({0, 0, 0.75f + i * 1.5f});
+            auto* box = gate->AddComponent<BoxCollider>();
+            box->SetSize({6, 2, 0.5f});
+            box->SetIsTrigger(true);
+        }
+        auto* ground = world->CreateGameObject("ground");
+        ground->transform()->SetPosition({0, -1.5f, kTrackLength / 2});
+        ground->AddComponent<BoxCollider>()->SetSize({6, 1, kTrackLength});
+        RandomSource random(1234);
+        for (int i = 0; i < bodyCount; ++i) {
+            auto* go = world->CreateGameObject("body");
+            go->transform()->SetPosition(
+                {random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)});
+            auto* box = go->AddComponent<BoxCollider>();
+            box->SetSize({0.2f, 0.2f, 0.2f});
+            box->SetIsTrigger(true);
+            auto* body = go->AddComponent<Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetVelocity({0, 0, 10});
+            go->AddComponent<EnterCounter>();
+            bodies.push_back(body);
+        }
+    }
+
+    // Bodies that ran off the end of the track start again at its beginning.
+    void Wrap() {
+        for (Rigidbody* b : bodies) {
+            Vector3 p = b->transform()->localPosition();
+            if (p.z > kTrackLength) b->transform()->SetLocalPosition({p.x, p.y, p.z - kTrackLength});
+        }
+    }
+};
+
+// The three broadphases must agree on every step; checked once per body count before timing.
+void CheckSameCounts(int bodyCount) {
+    static std::vector<int> checked;
+    for (int n : checked)
+        if (n == bodyCount) return;
+    checked.push_back(bodyCount);
+    Scene sweep(bodyCount, Kind::Sweep), naive(bodyCount, Kind::AllPairs), bullet(bodyCount, Kind::Bullet);
+    for (int step = 0; step < 200; ++step) {
+        for (Scene* s : {&sweep, &naive, &bullet}) {
+            if (step % 50 == 0) s->Wrap();
+            s->physics->Step(kStep);
+        }
+        const auto& a = naive.physics->stats();
+        for (Scene* s : {&sweep, &bullet}) {
+            const auto& b = s->physics->stats();
+            if (a.pairs != b.pairs || a.enters != b.enters || a.exits != b.exits)
+                throw std::runtime_error("broadphases disagree at step " + std::to_string(step) + " with " +
+                                         std::to_string(bodyCount) + " bodies: pairs " +
+                                         std::to_string(a.pairs) + " vs " + std::to_string(b.pairs) +
+                                         ", enters " + std::to_string(a.enters) + " vs " +
+                                         std::to_string(b.enters));
+        }
+    }
+}
+
+void RunStep(benchmark::State& state, Kind kind) {
+    const int n = static_cast<int>(state.range(0));
+    try {
+        CheckSameCounts(n);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    Scene scene(n, kind);
+    scene.physics->Step(kStep);  // first contacts
+    long pairs = 0, enters = 0, steps = 0;
+    for (auto _ : state) {
+        if (++steps % 256 == 0) {
+            state.PauseTiming();
+            scene.Wrap();
+            state.ResumeTiming();
+        }
+        scene.physics->Step(kStep);
+        pairs += scene.physics->stats().pairs;
+        enters += scene.physics->stats().enters;
+    }
+    state.counters["pairs"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(steps));
+    state.counters["enters"] = benchmark::Counter(static_cast<double>(enters) / static_cast<double>(steps));
+}
+
+void BM_StepSweep(benchmark::State& state) {
+    RunStep(state, Kind::Sweep);
+}
+void BM_StepAllPairs(benchmark::State& state) {
+    RunStep(state, Kind::AllPairs);
+}
+void BM_StepBulletBroadphase(benchmark::State& state) {
+    RunStep(state, Kind::Bullet);
+}
+
+BENCHMARK(BM_StepSweep)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAllPairs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepBulletBroadphase)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The broadphases alone on the scene's boxes (gates, ground and bodies moving 0.2 a step), each pair
+// confirmed by an exact box test since Bullet's tree reports pairs of its padded boxes.
+void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<BroadphaseBox> boxes;
+    auto add = [&](Vector3 c, Vector3 size, bool isStatic) {
+        BroadphaseBox b;
+        b.lo = c - size * 0.5f;
+        b.hi = c + size * 0.5f;
+        b.alive = true;
+        b.isStatic = isStatic;
+        b.serial = static_cast<std::uint32_t>(boxes.size() + 1);
+        boxes.push_back(b);
+    };
+    for (int i = 0; i < 200; ++i) add({0, 0, 0.75f + i * 1.5f}, {6, 2, 0.5f}, true);
+    add({0, -1.5f, kTrackLength / 2}, {6, 1, kTrackLength}, true);
+    RandomSource random(1234);
+    for (int i = 0; i < n; ++i)
+        add({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)},
+            {0.2f, 0.2f, 0.2f}, false);
+    std::vector<std::pair<int, int>> pairs;
+    long found = 0, steps = 0;
+    for (auto _ : state) {
+        for (auto& b : boxes) {
+            if (b.isStatic) continue;
+            float dz = b.lo.z > kTrackLength ? 0.2f - kTrackLength : 0.2f;
+            b.lo.z += dz;
+            b.hi.z += dz;
+        }
+        pairs.clear();
+        broadphase.FindPairs({boxes, 1, 1}, pairs);
+        for (const auto& [a, b] : pairs)
+            found += BoxesOverlap(boxes[static_cast<size_t>(a)], boxes[static_cast<size_t>(b)]);
+        ++steps;
+    }
+    state.counters["pairs"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(steps));
+}
+
+void BM_BroadphaseSweep(benchmark::State& state) {
+    SweepBroadphase b;
+    RunBroadphase(state, b);
+}
+void BM_BroadphaseAllPairs(benchmark::State& state) {
+    AllPairsBroadphase b;
+    RunBroadphase(state, b);
+}
+void BM_BroadphaseBullet(benchmark::State& state) {
+    BulletBroadphase b;
+    RunBroadphase(state, b);
+}
+BENCHMARK(BM_BroadphaseSweep)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadphaseAllPairs)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadphaseBullet)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A downward probe like the runner's ground check, against the same scene.
+void BM_RaycastDown(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), Kind::Sweep);
+    scene.physics->Step(kStep);
+    float z = 0.0f;
+    int hits = 0;
+    for (auto _ : state) {
+        z = z > kTrackLength ? 0.0f : z + 0.37f;
+        RaycastHit hit;
+        hits += scene.physics->Raycast({0.3f, 0.5f, z}, Vector3::down(), &hit, 2.0f, LayerMask::All());
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_rate"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaycastDown)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

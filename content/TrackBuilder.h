@@ -1,0 +1,27 @@
+#pragma once
+// Builds the runner part of a level from its layout: the track spline with its trigger points (slide areas,
+// finish), the ground and platform pieces along it, the jump pads and the runner at its start.
+#include "content/TrackLayout.h"
+
+namespace engine {
+class GameObject;
+class Spline;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+struct BuiltTrack {
+    engine::Spline* spline = nullptr;
+    engine::GameObject* runner = nullptr;
+};
+
+inline constexpr const char* kSlideEnterTrigger = "SlideEnter";
+inline constexpr const char* kSlideExitTrigger = "SlideExit";
+inline constexpr const char* kFinishTrigger = "Finish";
+inline constexpr float kPieceThickness = 1.0f;
+inline constexpr float kPieceStep = 2.0f;  // metres of track per ground box
+
+BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent);
+
+}  // namespace content

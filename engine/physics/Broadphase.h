@@ -1,0 +1,70 @@
+#pragma once
+// Finds candidate pairs among the physics world's proxies. Boxes are indexed by proxy slot; a slot whose
+// `alive` is false is free. Pairs of two static boxes are never wanted (no rigid body on either side).
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct BroadphaseBox {
+    Vector3 lo, hi;
+    std::uint32_t serial = 0;  // changes when the slot is reused
+    bool alive = false;
+    bool isStatic = false;
+};
+
+struct BroadphaseInput {
+    const std::vector<BroadphaseBox>& boxes;
+    // Bumped whenever a static box is added, removed or changed, or a box changes between static and not.
+    std::uint64_t staticVersion;
+    // Bumped whenever a non-static box is added or removed.
+    std::uint64_t membershipVersion;
+};
+
+class Broadphase {
+  public:
+    virtual ~Broadphase() = default;
+    // Appends each overlapping pair (by slot) once, in any order.
+    virtual void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) = 0;
+};
+
+inline bool BoxesOverlap(const BroadphaseBox& a, const BroadphaseBox& b) {
+    return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y && a.lo.z <= b.hi.z &&
+           a.hi.z >= b.lo.z;
+}
+
+// Every box against every other: the reference the faster ones are checked against.
+class AllPairsBroadphase final : public Broadphase {
+  public:
+    void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
+};
+
+// Sort and sweep along one axis. Static boxes stay sorted between steps and are re-sorted only when they
+// change; moving boxes keep last step's order and are insertion-sorted, which is close to linear when
+// they move a little each step. One merged sweep tests moving against static and moving against moving.
+class SweepBroadphase final : public Broadphase {
+  public:
+    explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
+    void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
+
+  private:
+    // A copy of the box, so the sweep reads contiguous memory.
+    struct Entry {
+        float lo, hi;  // along the sweep axis
+        Vector3 min, max;
+        int slot;
+    };
+    int axis_;
+    std::uint64_t staticVersion_ = ~0ull;
+    std::uint64_t membershipVersion_ = ~0ull;
+    std::vector<Entry> statics_;
+    std::vector<Entry> movers_;
+    std::vector<Entry> activeStatics_;
+    std::vector<Entry> activeMovers_;
+    std::vector<char> seen_;
+};
+
+}  // namespace engine

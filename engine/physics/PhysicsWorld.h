@@ -1,0 +1,142 @@
+#pragma once
+// The World's physics. Each fixed step (PhysicsPhase):
+//   1. kinematic bodies take their MovePosition / MoveRotation poses;
+//   2. dynamic bodies integrate gravity, forces and drag, with frozen axes left untouched;
+//   3. proxies whose transform or shape changed take their new world shape; static colliders (no rigid
+//      body) that did not move cost a few comparisons;
+//   4. the broadphase finds candidate pairs; dynamic bodies are pushed out of solid colliders;
+//   5. the exact overlaps of this step, sorted by registration order, are compared with last step's and
+//      the differences become messages, collected first and then delivered.
+// A pair counts when at least one side has a rigid body; it is a trigger pair when either side is a
+// trigger. OnCollided goes out when two solid colliders start touching and one has a dynamic body.
+// A collider that is disabled or deactivated drops its pairs with no message; registered again, it
+// starts fresh.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Object.h"
+#include "engine/object/WorldSystem.h"
+#include "engine/physics/Broadphase.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+class World;
+
+class PhysicsWorld final : public WorldSystem {
+  public:
+    // Extra reach for solid contacts, so a body resting on a surface keeps touching it.
+    static constexpr float kContactMargin = 0.01f;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    void PhysicsPhase(float fixedDelta) override { Step(fixedDelta); }
+    void Step(float dt);
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 g) { gravity_ = g; }
+    void SetBroadphase(std::unique_ptr<Broadphase> broadphase);
+
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask);
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask);
+
+    struct Stats {
+        int pairs = 0;       // overlaps counted this step
+        int enters = 0;      // trigger enters this step
+        int exits = 0;       // trigger exits this step
+        int collisions = 0;  // solid contacts begun this step
+        int candidates = 0;  // broadphase pairs
+    };
+    const Stats& stats() const { return stats_; }
+
+    // Called by colliders and bodies as they are activated and deactivated.
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void RegisterBody(Rigidbody* b);
+    void UnregisterBody(Rigidbody* b);
+
+  private:
+    struct Link {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    struct Proxy {
+        Collider* collider = nullptr;  // null: free slot
+        Rigidbody* body = nullptr;
+        std::uint32_t serial = 0;
+        unsigned shapeVersion = 0;
+        std::uint64_t bodyEpoch = 0;
+        bool trigger = false;
+        Shape shape;
+        // The transform and its parents as last seen; deeper chains are re-read every step.
+        static constexpr int kChainDepth = 4;
+        Link chain[kChainDepth];
+        int chainSize = 0;
+        bool deep = false;
+    };
+    struct Pair {
+        std::uint32_t serialA, serialB;  // serialA < serialB
+        int slotA, slotB;
+        bool trigger;
+        ContactPoint contact;  // on A's side: the normal points from B to A
+        bool operator<(const Pair& o) const {
+            return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB;
+        }
+    };
+    enum class MessageKind { Entered, Left, Collided };
+    struct Message {
+        MessageKind kind;
+        int self, other;  // proxy slots, valid while their serials still match
+        std::uint32_t selfSerial, otherSerial;
+        Vector3 relativeVelocity;
+        ContactPoint contact;
+    };
+
+    void SyncProxies();
+    bool SyncProxy(int slot);  // true when the box changed
+    void RefreshShape(Proxy& p);
+    void UpdateBox(Proxy& p, BroadphaseBox& box);
+    Rigidbody* FindBody(const Collider* c) const;
+    void MoveKinematicBodies();
+    void IntegrateDynamicBodies(float dt);
+    void ResolveContacts();
+    void PushBody(Rigidbody* body, Vector3 push, Vector3 normal);
+    void FindOverlaps();
+    void CollectMessages();
+    void QueueMessages(MessageKind kind, const Pair& pair);
+    bool StillRegistered(int slot, std::uint32_t serial) const;
+    void Dispatch();
+    bool IsDynamic(const Rigidbody* b) const;
+
+    World& world_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::unique_ptr<Broadphase> broadphase_;
+    std::vector<Proxy> proxies_;
+    std::vector<BroadphaseBox> boxes_;
+    std::vector<int> freeSlots_;
+    std::vector<Rigidbody*> bodies_;
+    std::uint32_t nextSerial_ = 1;
+    std::uint64_t bodyEpoch_ = 1;
+    std::uint64_t staticVersion_ = 1;
+    std::uint64_t membershipVersion_ = 1;
+    std::vector<std::pair<int, int>> candidates_;
+    std::vector<Pair> previous_, current_, sorted_;
+    std::vector<std::pair<std::uint64_t, int>> keys_;
+    std::vector<Message> messages_;
+    std::vector<Rigidbody*> pushedBodies_;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/Broadphase.h"
+#include "engine/random/Random.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) {
+    for (auto& p : pairs)
+        if (p.first > p.second) std::swap(p.first, p.second);
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+// Moving, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all find.
+TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
+    RandomSource random(7);
+    std::vector<BroadphaseBox> boxes(300);
+    std::uint64_t staticVersion = 1, membership = 1;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        auto& b = boxes[i];
+        b.alive = random.value() > 0.1f;
+        b.isStatic = i < 100;
+        b.serial = static_cast<std::uint32_t>(i + 1);
+        // Statics reach past the movers at both ends.
+        Vector3 c(random.Range(-3.0f, 3.0f), random.Range(-1.0f, 1.0f),
+                  b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
+        Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
+        b.lo = c - e;
+        b.hi = c + e;
+    }
+    SweepBroadphase sweep;
+    AllPairsBroadphase all;
+    for (int step = 0; step < 60; ++step) {
+        for (size_t i = 100; i < boxes.size(); ++i) {
+            Vector3 d(0, 0, random.Range(-0.5f, 1.0f));
+            boxes[i].lo += d;
+            boxes[i].hi += d;
+        }
+        if (step % 7 == 3) {
+            size_t i = static_cast<size_t>(random.Range(0, 300));
+            boxes[i].alive = !boxes[i].alive;
+            if (boxes[i].isStatic)
+                ++staticVersion;
+            else
+                ++membership;
+        }
+        std::vector<std::pair<int, int>> a, b;
+        sweep.FindPairs({boxes, staticVersion, membership}, a);
+        all.FindPairs({boxes, staticVersion, membership}, b);
+        ASSERT_EQ(Sorted(a), Sorted(b)) << "step " << step;
+        ASSERT_FALSE(b.empty());
+    }
+}
+
+}  // namespace
+
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+struct Track {
+    engine::World world;
+    engine::PhysicsWorld& physics = world.GetSystem<engine::PhysicsWorld>();
+    explicit Track(bool allPairs) {
+        if (allPairs) physics.SetBroadphase(std::make_unique<engine::AllPairsBroadphase>());
+        for (int i = 0; i < 40; ++i) {
+            auto* gate = world.CreateGameObject("gate");
+            gate->transform()->SetPosition({0, 0, 0.75f + i * 1.5f});
+            auto* box = gate->AddComponent<engine::BoxCollider>();
+            box->SetSize({6, 2, 0.5f});
+            box->SetIsTrigger(true);
+        }
+        engine::RandomSource random(1234);
+        for (int i = 0; i < 50; ++i) {
+            auto* go = world.CreateGameObject("body");
+            go->transform()->SetPosition({random.Range(-2.9f, 2.9f), 0, random.Range(0.0f, 60.0f)});
+            auto* box = go->AddComponent<engine::BoxCollider>();
+            box->SetSize({0.2f, 0.2f, 0.2f});
+            box->SetIsTrigger(true);
+            auto* body = go->AddComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetVelocity({0, 0, 10});
+        }
+    }
+};
+
+TEST(BroadphaseTest, TrackSceneCountsMatchTestingAll) {
+    Track sweep(false), all(true);
+    for (int step = 0; step < 100; ++step) {
+        sweep.physics.Step(0.02f);
+        all.physics.Step(0.02f);
+        ASSERT_EQ(sweep.physics.stats().pairs, all.physics.stats().pairs) << step;
+        ASSERT_EQ(sweep.physics.stats().enters, all.physics.stats().enters) << step;
+        ASSERT_EQ(sweep.physics.stats().exits, all.physics.stats().exits) << step;
+    }
+}
+
+}  // namespace

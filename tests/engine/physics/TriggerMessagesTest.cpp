@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using physics_test::MakeBox;
+using physics_test::Mover;
+using physics_test::Recorder;
+
+namespace {
+
+class TriggerMessagesTest : public testing_support::WorldTest {
+  protected:
+    GameObject* Runner(Vector3 at, float speed) {
+        auto* go = GameObject::Create("runner");
+        go->transform()->SetPosition(at);
+        go->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        go->AddComponent<Mover>(speed);
+        go->AddComponent<Recorder>(&log);
+        return go;
+    }
+    GameObject* Gate(const std::string& name, float z) {
+        auto* go = MakeBox(name, {0, 0, z}, {6, 2, 1}, true);
+        go->AddComponent<Recorder>(&log);
+        return go;
+    }
+    PhysicsWorld& physics() { return world().GetSystem<PhysicsWorld>(); }
+    std::vector<std::string> log;
+};
+
+TEST_F(TriggerMessagesTest, KinematicBodyEntersAndLeavesEachTriggerOnceInOrder) {
+    Gate("a", 3);
+    Gate("b", 6);
+    Gate("c", 9);
+    Runner({0, 0, 0}, 10);
+    Seconds(1.5f);
+    std::vector<std::string> expected;
+    for (std::string g : {"a", "b", "c"}) {
+        // Within a pair the side that registered first hears first.
+        expected.push_back(g + " entered runner");
+        expected.push_back("runner entered " + g);
+        expected.push_back(g + " left runner");
+        expected.push_back("runner left " + g);
+    }
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(TriggerMessagesTest, PairWithoutRigidBodySendsNothing) {
+    Gate("a", 0);
+    auto* solid = MakeBox("static", {0, 0, 0}, {1, 1, 1}, false);
+    solid->AddComponent<Recorder>(&log);
+    Gate("b", 0.2f);
+    Frames(10);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(physics().stats().pairs, 0);
+}
+
+TEST_F(TriggerMessagesTest, MessagesReachTheBodyObjectWhenTheColliderIsOnAChild) {
+    Gate("gate", 2);
+    auto* root = GameObject::Create("body");
+    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    root->AddComponent<Mover>(10.0f);
+    root->AddComponent<Recorder>(&log);
+    auto* child = GameObject::Create("probe", root->transform());
+    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    child->AddComponent<Recorder>(&log);
+    Seconds(0.6f);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe", "probe entered gate", "body entered gate",
+                                             "gate left probe", "probe left gate", "body left gate"}));
+}
+
+TEST_F(TriggerMessagesTest, DisabledColliderDropsItsPairsWithoutExitAndStartsFresh) {
+    Gate("gate", 0);
+    auto* runner = Runner({0, 0, 0}, 0);
+    auto* box = runner->GetComponent<BoxCollider>();
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
+    log.clear();
+    box->SetEnabled(false);
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    box->SetEnabled(true);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
+    log.clear();
+    runner->SetActive(false);
+    runner->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
+}
+
+// Handlers that destroy or deactivate the other side, or themselves, mid-step.
+class Wrecker : public Component {
+  public:
+    enum class Mode { DestroyOtherNow, DeactivateSelf, DisableOther, Throw };
+    explicit Wrecker(Mode m) : mode_(m) {}
+    void OnTriggerEntered(Collider* other) override {
+        ++calls;
+        switch (mode_) {
+            case Mode::DestroyOtherNow:
+                Object::DestroyImmediate(other->gameObject());
+                break;
+            case Mode::DeactivateSelf:
+                gameObject()->SetActive(false);
+                break;
+            case Mode::DisableOther:
+                other->SetEnabled(false);
+                break;
+            case Mode::Throw:
+                throw std::runtime_error("boom");
+        }
+    }
+    int calls = 0;
+
+  private:
+    Mode mode_;
+};
+
+TEST_F(TriggerMessagesTest, HandlersThatWreckTheSceneStopOnlyTheMessagesOfWhatTheyWrecked) {
+    using Mode = Wrecker::Mode;
+    const std::vector<std::string> all{"gate entered runner", "runner entered gate", "gate2 entered runner",
+                                       "runner entered gate2"};
+    struct Case {
+        Mode mode;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {Mode::DestroyOtherNow, {"gate entered runner"}},
+        {Mode::DisableOther, {"gate entered runner"}},
+        {Mode::DeactivateSelf, {"gate entered runner", "gate2 entered runner", "runner entered gate2"}},
+        {Mode::Throw, all},
+    };
+    for (const Case& c : cases) {
+        RestartWorld();
+        log.clear();
+        auto* gate = Gate("gate", 0);
+        auto* wrecker = gate->AddComponent<Wrecker>(c.mode);
+        Gate("gate2", 0);
+        Runner({0, 0, 0}, 0);
+        Frames(6);
+        EXPECT_EQ(wrecker->calls, 1);
+        EXPECT_EQ(log, c.expected) << static_cast<int>(c.mode);
+        EXPECT_EQ(log_.Contains("boom"), c.mode == Mode::Throw);
+    }
+}
+
+}  // namespace
