@@ -8,13 +8,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
-#if __has_include("engine/ui/Canvas.h")
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#define NOODLE_UI_LAYER 1
-#endif
 
 namespace demo {
 
@@ -111,7 +108,6 @@ void Build(Scene) {
     ps->SetEmitter(e);
     splash->SetActive(true);
 
-#ifdef NOODLE_UI_LAYER
     GameObject* canvasGo = CreateUIObject("Canvas");
     canvasGo->AddComponent<Canvas>();
     canvasGo->AddComponent<CanvasScaler>();
@@ -129,7 +125,6 @@ void Build(Scene) {
     TextLabel* titleText = title->AddComponent<TextLabel>();
     titleText->SetText("LEVEL 1");
     titleText->SetFontSize(90);
-#endif
 }
 
 }  // namespace

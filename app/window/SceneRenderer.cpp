@@ -16,11 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/ui/Screen.h"
-#if __has_include("engine/ui/Canvas.h")
 #include "engine/ui/Canvas.h"
-#define NOODLE_UI_LAYER 1
-#endif
+#include "engine/ui/Screen.h"
 
 namespace window {
 
@@ -111,12 +108,7 @@ float MaxScale(const Matrix4x4& m) {
 }
 
 bool OnCanvas(const engine::GameObject* go) {
-#ifdef NOODLE_UI_LAYER
     return go->GetComponentInParent<engine::Canvas>() != nullptr;
-#else
-    (void)go;
-    return false;
-#endif
 }
 
 }  // namespace

@@ -9,14 +9,11 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
-#if __has_include("engine/ui/Canvas.h")
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroupState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#define NOODLE_UI_LAYER 1
-#endif
 
 namespace window {
 
@@ -25,7 +22,6 @@ using engine::Vector3;
 
 namespace {
 
-#ifdef NOODLE_UI_LAYER
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -147,7 +143,6 @@ class CanvasPainter {
     SpriteBatch& batch_;
     const FontAtlas& font_;
 };
-#endif
 
 }  // namespace
 
@@ -156,7 +151,6 @@ void UiRenderer::Render(engine::World& world, int width, int height, SpriteBatch
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     batch.Begin(engine::Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1));
-#ifdef NOODLE_UI_LAYER
     std::vector<engine::Canvas*> roots;
     for (engine::Canvas* canvas : world.FindComponents<engine::Canvas>())
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
@@ -164,10 +158,6 @@ void UiRenderer::Render(engine::World& world, int width, int height, SpriteBatch
         return a->sortingOrder() < b->sortingOrder();
     });
     for (engine::Canvas* canvas : roots) CanvasPainter(*canvas, batch, font).Paint(canvas->transform());
-#else
-    (void)world;
-    (void)font;
-#endif
     batch.Flush();
 }
 

@@ -37,13 +37,14 @@ int RunWindow(WindowOptions) {
 #include "UiRenderer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/World.h"
+#include "engine/sdk/Haptics.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
 #include "engine/ui/Screen.h"
-#if __has_include("engine/sdk/Haptics.h")
-#include "engine/sdk/Haptics.h"
-#define NOODLE_SDK_LAYER 1
-#endif
+#include "ui/DebugPanel.h"
+
+// The game's debug panel listens for the key the window reports for F3.
+static_assert(window_keys::kKeyDebugPanel == Orv::UI::DebugPanel::kToggleKey);
 
 namespace window {
 
@@ -286,11 +287,9 @@ void Host::DrawStatsOverlay(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float size = std::max(14.0f, h * 0.018f);
     int haptics = 0;
-#ifdef NOODLE_SDK_LAYER
     // A desktop has no motor: the overlay shows how many feedbacks the game asked for.
     if (auto* desktop = dynamic_cast<engine::DesktopHaptics*>(&engine::Haptics::backend()))
         haptics = desktop->total();
-#endif
     char line[160];
     std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %d draws  %d haptics", overlayFrameMs_,
                   overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, scene_->lastDrawCalls(), haptics);

@@ -1,8 +1,6 @@
 // The real game through the window: the company logo at boot, the start screen, and a level being played.
 #include "Screenshots.h"
 
-#if __has_include("content/OrvUIScene.h")
-
 using namespace frontend_test;
 
 namespace {
@@ -50,5 +48,3 @@ TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
     EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
     EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
 }
-
-#endif

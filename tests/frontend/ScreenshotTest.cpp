@@ -74,7 +74,6 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
     EXPECT_TRUE(
         Looks(img, project(wallFront), "the wall's hole", [](Pixel p) { return p.r > 190 && p.b < 130; }));
 
-#if __has_include("engine/ui/Canvas.h")
     // The banner is drawn on top, unlit: exactly its colour.
     Pixel banner = img.At(12, 12);
     EXPECT_NEAR(banner.r, demo::kBanner.r * 255, 3);
@@ -83,7 +82,6 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
     const int titlePixels = img.Count(kWidth / 4, 0, kWidth * 3 / 4,
                                       static_cast<int>(kHeight * demo::kBannerHeightFraction), IsWhite);
     EXPECT_GT(titlePixels, 300) << "the banner's title is missing";
-#endif
 
     // The world label: white glyph pixels around its projected position.
     auto [lx, ly] = project(demo::kLabelPosition);

@@ -12,7 +12,9 @@
 #include "frontend/Screenshots.h"
 
 // SDL's video start-up opens a D-Bus connection that libdbus keeps for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
