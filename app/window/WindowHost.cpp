@@ -129,6 +129,8 @@ class Host {
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    static constexpr double kMinFrameSeconds = 1.0 / 60.0;
+    bool vsync_ = false;
     bool quit_ = false;
     bool escPaused_ = false;
     bool focusLost_ = false;
@@ -147,6 +149,13 @@ bool Host::Open(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; playing there would run unseen. A
+    // screenshot needs no screen, so it may use them.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && options_.screenshotPath.empty()) {
+        error = "no display (SDL found only its \"" + driver + "\" video driver)";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -172,7 +181,8 @@ bool Host::Open(std::string& error) {
                 std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) + ")";
         return false;
     }
-    SDL_GL_SetSwapInterval(screenshot ? 0 : 1);
+    vsync_ = !screenshot && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    if (screenshot) SDL_GL_SetSwapInterval(0);
 
     batch_ = std::make_unique<SpriteBatch>();
     font_ = std::make_unique<FontAtlas>();
@@ -438,6 +448,14 @@ int Host::Run() {
             if (!paused_) world_->Step(dt);
             Render(drawableWidth_, drawableHeight_);
             SDL_GL_SwapWindow(window_);
+            // Without vsync (a virtual display, a driver that refuses it) frames would spin as fast as the
+            // CPU allows: hold them to about 60 a second.
+            if (!vsync_) {
+                const double spent =
+                    static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+                if (spent < kMinFrameSeconds)
+                    SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+            }
             if (options_.stats) {
                 const Uint64 end = SDL_GetPerformanceCounter();
                 const double ms = static_cast<double>(end - now) * 1000.0 / static_cast<double>(frequency);
