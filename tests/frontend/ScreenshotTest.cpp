@@ -103,10 +103,11 @@ TEST_F(ScreenshotTest, TerminationQuitsCleanly) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// SDL would fall back to a driver that shows nothing; the game must not run there unseen.
 TEST(WindowWithoutDisplayTest, SaysSoAndPointsAtHeadless) {
     testing_support::TempDir dir;
     RunResult r = RunGame("--demo-scene --data-dir '" + (dir.path() / "data").string() + "'", dir.path(),
-                          "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
+                          "DISPLAY= WAYLAND_DISPLAY= timeout 60");
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
