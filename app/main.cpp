@@ -1,9 +1,22 @@
-// noodle-runner: the game's host. The window front-end comes later; for now every run is headless.
+// noodle-runner: the game's host. A window by default; --headless runs the same game without one.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
 #include "HeadlessHost.h"
+#include "content/Scenes.h"
+#include "engine/object/World.h"
+#include "window/DemoScene.h"
+#include "window/WindowOptions.h"
+
+namespace {
+
+void BootGame(engine::World& world) {
+    content::RegisterBuildList(world);
+    world.scenes().LoadSceneAsync(content::kBootScene);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Noodle Runner"};
@@ -30,9 +43,21 @@ int main(int argc, char** argv) {
     cli.add_option("--next-at", nextAt,
                    "Go on to the next level at this time (seconds), as the next button does")
         ->check(CLI::NonNegativeNumber);
+    window::WindowOptions windowOptions;
+    bool demoScene = false;
+    window::AddWindowOptions(cli, windowOptions);
+    cli.add_flag("--demo-scene", demoScene, "Show the renderer's demo scene instead of the game");
     CLI11_PARSE(cli, argc, argv);
 
-    if (!headless) std::fprintf(stderr, "noodle-runner: no window front-end yet; running headless\n");
+    if (!headless) {
+        windowOptions.dataDir = dataDir;
+        windowOptions.assetsDir = NOODLE_ASSETS_DIR;
+        windowOptions.seed = options.seed;
+        if (cli.count("--press-at")) windowOptions.pressAt = pressAt;
+        windowOptions.boot = demoScene ? demo::LoadDemoScene : BootGame;
+        return window::RunWindow(windowOptions);
+    }
+
     if (cli.count("--seconds")) options.seconds = seconds;
     if (cli.count("--press-at")) options.pressAt = pressAt;
     if (cli.count("--next-at")) options.nextAt = nextAt;

@@ -16,7 +16,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-Color Camera::backgroundColor() const { return {bg_[0], bg_[1], bg_[2], bg_[3]}; }
+Color Camera::backgroundColor() const {
+    return {bg_[0], bg_[1], bg_[2], bg_[3]};
+}
 void Camera::SetBackgroundColor(Color c) {
     bg_[0] = c.r;
     bg_[1] = c.g;
@@ -24,13 +26,17 @@ void Camera::SetBackgroundColor(Color c) {
     bg_[3] = c.a;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
 }
 
-Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_); }
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);

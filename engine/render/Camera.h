@@ -17,7 +17,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* kMainCameraTag = "MainCamera";
     // The first active camera tagged "MainCamera", or nullptr.
     static Camera* main();
@@ -40,7 +40,7 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Ray ScreenPointToRay(Vector2 screen) const;
 
-private:
+  private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

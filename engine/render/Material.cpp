@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Material::Material(std::string shader) : shader_(std::move(shader)) { colors_[ColorId()] = Color::white(); }
+Material::Material(std::string shader) : shader_(std::move(shader)) {
+    colors_[ColorId()] = Color::white();
+}
 
 std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(shader_);
@@ -27,6 +29,11 @@ int Material::PropertyId(const std::string& name) {
 
 int Material::ColorId() {
     static const int id = PropertyId("_Color");
+    return id;
+}
+
+int Material::MainTextureId() {
+    static const int id = PropertyId("_MainTex");
     return id;
 }
 

@@ -12,20 +12,23 @@
 namespace engine {
 
 class Material : public Object {
-public:
+  public:
     explicit Material(std::string shader = "Plain");
     // A copy with its own properties (what a renderer hands out as its own instance).
     std::shared_ptr<Material> Clone() const;
 
     // Stable id of a property name; the same name always gives the same id.
     static int PropertyId(const std::string& name);
-    static int ColorId();  // "_Color", the main colour
+    static int ColorId();        // "_Color", the main colour
+    static int MainTextureId();  // "_MainTex", the main texture (its offset scrolls a belt)
 
     const std::string& shader() const { return shader_; }
     void SetShader(std::string s) { shader_ = std::move(s); }
 
     Color color() const { return GetColor(ColorId()); }
     void SetColor(Color c) { SetColor(ColorId(), c); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset(MainTextureId()); }
+    void SetMainTextureOffset(Vector2 o) { SetTextureOffset(MainTextureId(), o); }
 
     bool HasProperty(int id) const;
     float GetFloat(int id) const;
@@ -47,7 +50,7 @@ public:
     const std::unordered_map<int, Color>& colors() const { return colors_; }
     const std::unordered_map<int, Vector2>& textureOffsets() const { return offsets_; }
 
-private:
+  private:
     std::string shader_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Vector4> vectors_;

@@ -1,0 +1,50 @@
+// The real game through the window: the company logo at boot, the start screen, and a level being played.
+#include "Screenshots.h"
+
+using namespace frontend_test;
+
+namespace {
+
+class GameScreensTest : public ScreenshotFixture {};
+
+bool IsSky(Pixel p) {
+    return p.b > 170 && p.b > p.r + 30;
+}
+bool IsGreenButton(Pixel p) {
+    return p.g > p.r + 25 && p.g > p.b;
+}
+bool IsGold(Pixel p) {
+    return p.r > 200 && p.g > 140 && p.b < 110;
+}
+
+}  // namespace
+
+TEST_F(GameScreensTest, BootShowsTheCompanyLogo) {
+    Image img = Shoot("logo", 1.5f, "");
+    ASSERT_FALSE(img.rgba.empty());
+    // One of the logo panels' dark backgrounds fills the screen, with the white logo and name on it.
+    EXPECT_TRUE(Looks(img, {5, 5}, "the logo background",
+                      [](Pixel p) { return p.r < 80 && p.g < 80 && p.b < 80 && p.r + p.g + p.b > 40; }));
+    EXPECT_GT(img.Count(kWidth / 2 - 60, kHeight / 2 - 120, kWidth / 2 + 60, kHeight / 2, IsWhite), 8000)
+        << "the logo";
+    EXPECT_GT(img.Count(0, kHeight / 2 + 60, kWidth, kHeight / 2 + 170, IsWhite), 800) << "the company name";
+}
+
+TEST_F(GameScreensTest, StartScreenShowsTitleCoinsAndUpgradeButtons) {
+    Image img = Shoot("start", 5.0f, "");
+    ASSERT_FALSE(img.rgba.empty());
+    EXPECT_TRUE(Looks(img, {kWidth / 2, kHeight * 2 / 5}, "the sky behind the start screen", IsSky));
+    EXPECT_GT(img.Count(60, 160, kWidth - 60, 250, IsWhite), 1500) << "the title";
+    EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, 100, IsGold), 300) << "the coin counter";
+    EXPECT_TRUE(Looks(img, {105, 860}, "the income upgrade button", IsGreenButton));
+}
+
+TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
+    Image img = Shoot("run", 9.0f, "--press-at 6");
+    ASSERT_FALSE(img.rgba.empty());
+    EXPECT_FALSE(Looks(img, {105, 860}, "the income upgrade button", IsGreenButton))
+        << "the start screen is gone";
+    // The HUD: the level number and play time in white, the coin counter in gold, along the top.
+    EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
+    EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
+}
