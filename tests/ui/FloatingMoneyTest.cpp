@@ -92,10 +92,14 @@ TEST_F(FloatingMoneyTest, AnImageFliesToTheCounterThenTheIconPunchesAndTheCoinsR
 }
 
 TEST_F(FloatingMoneyTest, AFlightStartsWhereTheMainCameraSeesThePickup) {
-    engine::GameObject* camera = engine::GameObject::Create("Camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->AddComponent<engine::Camera>();
-    camera->transform()->SetPosition({0, 2, -10});
+    // The boot scene brings its own main camera; take it, or make one when the fixture has none.
+    engine::Camera* main = engine::Camera::main();
+    if (!main) {
+        engine::GameObject* camera = engine::GameObject::Create("Camera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        main = camera->AddComponent<engine::Camera>();
+    }
+    main->transform()->SetPositionAndRotation({0, 2, -10}, engine::Quaternion::identity());
     FloatingCollectableEventManager::OnFloatingCollectableCollected.Raise({0, 2, 5}, nullptr);
     engine::GameObject* image = FlyingImage();
     ASSERT_TRUE(image);
