@@ -1,5 +1,7 @@
 #include "content/RunnerTemplate.h"
 
+#include "content/Looks.h"
+
 #include "content/RunnerLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -38,6 +40,7 @@ void BuildRunner(GameObject& root) {
     GameObject* leanBody = GameObject::Create("Body", steer->transform());
     auto* steering = steer->AddComponent<SplineCharacterClampController>();
     steering->RotateBody = leanBody->transform();
+    content::AddLook(*leanBody, engine::Mesh::Named("Gun"), content::palette::kGun);
 
     GameObject* probe = GameObject::Create("GroundCheck", steer->transform());
     probe->transform()->SetLocalPosition({0.0f, 0.05f, 0.0f});

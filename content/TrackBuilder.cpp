@@ -1,5 +1,7 @@
 #include "content/TrackBuilder.h"
 
+#include "content/Looks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,10 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
         auto* collider = box->AddComponent<engine::BoxCollider>();
         // A little overlap so a bend leaves no gap between neighbours.
         collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f});
+        content::AddLook(*box, engine::Mesh::Primitive(engine::PrimitiveType::Cube),
+                         ground ? (i % 2 ? content::palette::kTrack : content::palette::kTrackEdge)
+                                : content::palette::kPlatform,
+                         collider->size());
     }
 }
 
@@ -51,6 +57,8 @@ void BuildJumpPad(const JumpPad& pad, engine::Spline& spline, engine::Transform*
     collider->SetSize(pad.size);
     collider->SetCenter({0.0f, pad.size.y * 0.5f, 0.0f});
     JumperAccess::SetJumpForce(*go->AddComponent<Jumper>(), pad.force);
+    content::AddLook(*go, engine::Mesh::Primitive(engine::PrimitiveType::Cube), content::palette::kJumpPad,
+                     {pad.size.x, 0.12f, pad.size.z}, {0.0f, 0.06f, 0.0f});
     item->Initialize(pad.offset, static_cast<float>(pad.percent * spline.length()), &spline);
     item->SetPercent(pad.percent);
     go->SetActive(true);
@@ -76,6 +84,13 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
             .onCross.AddListener(handlers, &SplineTriggerController::OnFinishTriggered);
 
     for (const TrackPiece& piece : layout.pieces) BuildPiece(piece, *built.spline, parent);
+    // A lawn under the whole level, below the lowest point of the track.
+    float lowest = 0.0f;
+    for (const Vector3& p : layout.points) lowest = std::min(lowest, p.y);
+    GameObject* lawn = GameObject::Create("Lawn", parent);
+    lawn->transform()->SetPosition({layout.points.front().x, lowest - 0.6f, layout.points.front().z});
+    content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), content::palette::kLawn,
+                     {60.0f, 1.0f, 60.0f});
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
     // Before the runner, so its camera target finds them when it wakes.
     BuildLevelCameras(parent);

@@ -13,6 +13,9 @@ bool IsSky(Pixel p) {
 bool IsGreenButton(Pixel p) {
     return p.g > p.r + 25 && p.g > p.b;
 }
+// The sandy stripes of the track.
+bool IsTrack(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 215 && p.b < 160; }
+
 bool IsGold(Pixel p) {
     return p.r > 200 && p.g > 140 && p.b < 110;
 }
@@ -33,7 +36,8 @@ TEST_F(GameScreensTest, BootShowsTheCompanyLogo) {
 TEST_F(GameScreensTest, StartScreenShowsTitleCoinsAndUpgradeButtons) {
     Image img = Shoot("start", 5.0f, "");
     ASSERT_FALSE(img.rgba.empty());
-    EXPECT_TRUE(Looks(img, {kWidth / 2, kHeight * 2 / 5}, "the sky behind the start screen", IsSky));
+    EXPECT_TRUE(Looks(img, {kWidth / 2, kHeight * 2 / 5}, "the track behind the start screen", IsTrack));
+    EXPECT_TRUE(Looks(img, {kWidth / 2, 8}, "the sky above the track", IsSky));
     EXPECT_GT(img.Count(60, 160, kWidth - 60, 250, IsWhite), 1500) << "the title";
     EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, 100, IsGold), 300) << "the coin counter";
     EXPECT_TRUE(Looks(img, {105, 860}, "the income upgrade button", IsGreenButton));
