@@ -1,5 +1,7 @@
 #include "WindowOptions.h"
 
+#include <optional>
+
 #include <cstdio>
 
 #ifndef NOODLE_HAVE_WINDOW
@@ -33,6 +35,7 @@ int RunWindow(WindowOptions) {
 #include "Keys.h"
 #include "SceneRenderer.h"
 #include "SdlInput.h"
+#include "SessionScript.h"
 #include "SpriteBatch.h"
 #include "UiRenderer.h"
 #include "engine/input/ScriptedInput.h"
@@ -434,7 +437,20 @@ int Host::Run() {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         const Uint64 started = last;
+        std::optional<SessionPlayer> session;
+        if (!options_.sessionPath.empty()) {
+            try {
+                session.emplace(LoadSessionScript(options_.sessionPath));
+            } catch (const std::exception& error) {
+                engine::Log::Error(error.what());
+                quit_ = true;
+            }
+        }
         while (!quit_ && !g_quitSignal && !engine::App::quitRequested()) {
+            if (session)
+                session->PushDue(static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                                     static_cast<double>(frequency),
+                                 SDL_GetWindowID(window_));
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             const Uint64 now = SDL_GetPerformanceCounter();

@@ -20,6 +20,7 @@ struct WindowOptions {
     std::string screenshotPath;  // when set: render at `screenshotAt` seconds of game time, write a PNG, exit
     float screenshotAt = 0.0f;
     bool stats = false;  // print frame times
+    std::string sessionPath;  // a scripted session of window events (see SessionScript.h)
     std::string dataDir;
     std::string assetsDir;
     uint64_t seed = 1;
