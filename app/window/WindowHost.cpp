@@ -438,6 +438,9 @@ int Host::Run() {
         Uint64 last = SDL_GetPerformanceCounter();
         const Uint64 started = last;
         std::optional<SessionPlayer> session;
+        // Runs like game time (a slow frame counts at most the maximum frame delta) but on through pauses,
+        // so a script's times mean the same on a loaded machine.
+        double sessionClock = 0.0;
         if (!options_.sessionPath.empty()) {
             try {
                 session.emplace(LoadSessionScript(options_.sessionPath));
@@ -447,10 +450,7 @@ int Host::Run() {
             }
         }
         while (!quit_ && !g_quitSignal && !engine::App::quitRequested()) {
-            if (session)
-                session->PushDue(static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                                     static_cast<double>(frequency),
-                                 SDL_GetWindowID(window_));
+            if (session) session->PushDue(sessionClock, SDL_GetWindowID(window_));
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -461,6 +461,7 @@ int Host::Run() {
             const float dt =
                 static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
+            sessionClock += std::min(dt, world_->time().maximumDeltaTime());
             if (!paused_) world_->Step(dt);
             Render(drawableWidth_, drawableHeight_);
             SDL_GL_SwapWindow(window_);

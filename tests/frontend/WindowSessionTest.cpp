@@ -24,12 +24,13 @@ TEST_F(WindowSessionTest, PressDragKeysFocusAndCloseEndWithTheProgressSaved) {
                              "7.5 focus-lost\n"
                              "8.0 focus-gained\n"
                              "8.5 close\n";
+    // A display of its own: on a shared one, windows of tests running beside it take the focus away.
     RunResult r = RunGame("--session '" + script.string() + "' --data-dir '" + data.string() + "'", dir_.path(),
-                          "timeout 60");
+                          "xvfb-run -a -s '-screen 0 1280x1024x24' timeout 60");
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     auto analytics = engine::io::ReadFile(data / "analytics.jsonl");
-    ASSERT_TRUE(analytics) << "the press reached the game";
+    ASSERT_TRUE(analytics) << "the press reached the game\n" << r.output;
     EXPECT_NE(analytics->find("LevelStarted"), std::string::npos) << *analytics;
     auto player = engine::io::ReadFile(data / "Data_PlayerData.json");
     ASSERT_TRUE(player) << "the player record is written when the window closes";
