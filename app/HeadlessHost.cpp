@@ -1,4 +1,5 @@
 #include "HeadlessHost.h"
+#include "app/GameStart.h"
 
 #include <string>
 
@@ -15,14 +16,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::FILE* out)
     : options_(std::move(options)), out_(out) {}
 
 int HeadlessHost::Run() {
-    engine::AppConfig config;
-    config.persistentDataPath = options_.dataDir;
-    config.dataPath = options_.assetsDir;
-    engine::App::Configure(config);
-    engine::App::SetPlaying(true);
-
-    world_ = std::make_unique<engine::World>();
-    world_->random().Seed(options_.seed);
+    world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
     if (options_.pressAt) {
         auto script = std::make_shared<engine::ScriptedInput>();
         const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};

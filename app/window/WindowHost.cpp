@@ -1,4 +1,5 @@
 #include "WindowOptions.h"
+#include "app/GameStart.h"
 
 #include <optional>
 
@@ -406,14 +407,7 @@ int Host::Run() {
         return 2;
     }
 
-    engine::AppConfig config;
-    config.persistentDataPath = options_.dataDir;
-    config.dataPath = options_.assetsDir;
-    engine::App::Configure(config);
-    engine::App::SetPlaying(true);
-
-    world_ = std::make_unique<engine::World>();
-    world_->random().Seed(options_.seed);
+    world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
     UpdateScreen();
     if (options_.screenshotPath.empty()) {
