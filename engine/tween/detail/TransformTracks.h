@@ -38,7 +38,34 @@ enum class FloatSink : unsigned char {
     ScaleZ,
 };
 
-struct FloatTrack {
+// Start, Apply and SetFrom of the tracks that mix their ends linearly; the track keeps the data
+// (from, to, relative, fromSet) and provides Read and Write.
+template <class Track, class V>
+struct LinearEnds {
+    void Start() {
+        Track& t = self();
+        if (t.fromSet) return;
+        t.from = t.Read();
+        if (t.relative) t.to += t.from;
+    }
+    void Apply(float s) {
+        Track& t = self();
+        t.Write(Mix(t.from, t.to, s));
+    }
+    void SetFrom(V v) {
+        Track& t = self();
+        const V current = t.Read();
+        t.from = t.relative ? current + v : v;
+        t.to = current;
+        t.fromSet = true;
+        t.Write(t.from);
+    }
+
+  private:
+    Track& self() { return static_cast<Track&>(*this); }
+};
+
+struct FloatTrack : LinearEnds<FloatTrack, float> {
     void* object = nullptr;  // float*, CanvasGroup* or Transform*, by sink
     detail::Life* life = nullptr;
     float from = 0.0f;
@@ -118,24 +145,11 @@ struct FloatTrack {
             }
         }
     }
-    void Start() {
-        if (fromSet) return;
-        from = Read();
-        if (relative) to += from;
-    }
-    void Apply(float s) { Write(Mix(from, to, s)); }
-    void SetFrom(float v) {
-        const float current = Read();
-        from = relative ? current + v : v;
-        to = current;
-        fromSet = true;
-        Write(from);
-    }
 };
 
 enum class VectorSink : unsigned char { Field, Position, LocalPosition, LocalScale, Euler, LocalEuler };
 
-struct VectorTrack {
+struct VectorTrack : LinearEnds<VectorTrack, Vector3> {
     void* object = nullptr;  // Vector3* or Transform*
     detail::Life* life = nullptr;
     Vector3 from;
@@ -185,19 +199,6 @@ struct VectorTrack {
                 t->SetLocalEulerAngles(v);
                 break;
         }
-    }
-    void Start() {
-        if (fromSet) return;
-        from = Read();
-        if (relative) to += from;
-    }
-    void Apply(float s) { Write(Mix(from, to, s)); }
-    void SetFrom(Vector3 v) {
-        const Vector3 current = Read();
-        from = relative ? current + v : v;
-        to = current;
-        fromSet = true;
-        Write(from);
     }
 };
 
