@@ -8,17 +8,16 @@ namespace engine {
 
 namespace {
 std::atomic<int> g_nextInstanceId{1};
-uint64_t g_destroyedCount = 0;
 }
 
-Object::Object() : life_(std::make_shared<detail::Life>()), instanceId_(g_nextInstanceId++) { life_->object = this; }
+Object::Object() : life_(std::make_shared<detail::Life>()), instanceId_(g_nextInstanceId++) {
+    life_->object = this;
+}
 
 Object::~Object() {
     life_->object = nullptr;
-    ++g_destroyedCount;
+    ++destroyedCount_;
 }
-
-uint64_t Object::destroyedCount() { return g_destroyedCount; }
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) World::Current().Destroy(obj, delay);

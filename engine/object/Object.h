@@ -16,7 +16,7 @@ struct Life {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -34,9 +34,10 @@ public:
     const std::shared_ptr<detail::Life>& life() const { return life_; }
     // Objects destroyed so far. While it stays the same, every object that was alive still is (tweens use
     // it to skip per-target checks in frames where nothing died).
-    static uint64_t destroyedCount();
+    static uint64_t destroyedCount() { return destroyedCount_; }
 
-private:
+  private:
+    static inline uint64_t destroyedCount_ = 0;
     std::shared_ptr<detail::Life> life_;
     int instanceId_;
     std::string name_;
@@ -45,7 +46,7 @@ private:
 // Weak handle to an engine object: reads as empty once the object has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : life_(p ? static_cast<const Object*>(p)->life() : nullptr), ptr_(p) {}
@@ -66,7 +67,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     std::shared_ptr<detail::Life> life_;

@@ -182,20 +182,31 @@ template <bool kPrefetch, class Track>
 void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
     // Tweens created by callbacks during the loop start next frame.
     const size_t n = pool.clocks.size();
+    // Targets need checking only once something died since they were last known alive; only callbacks
+    // (and the full step, which may run them) can destroy objects while the loop runs.
+    bool check = Object::destroyedCount() != verifiedEpoch_;
+    Clock* clocks = pool.clocks.data();
+    Track* tracks = pool.tracks.data();
+    // A callback may add records and move the arrays.
+    auto reload = [&] {
+        check = Object::destroyedCount() != verifiedEpoch_;
+        clocks = pool.clocks.data();
+        tracks = pool.tracks.data();
+    };
     for (size_t i = 0; i < n; ++i) {
         // Targets are scattered over the heap: start fetching a few records ahead so the misses overlap.
         if (kPrefetch && i + kPrefetchAhead < n) {
-            const Track& ahead = pool.tracks[i + kPrefetchAhead];
-            __builtin_prefetch(ahead.life);
+            const Track& ahead = tracks[i + kPrefetchAhead];
+            if (check) __builtin_prefetch(ahead.life);
             if constexpr (requires { ahead.object; }) __builtin_prefetch(ahead.object, 1);
         }
-        Clock& c = pool.clocks[i];
+        Clock& c = clocks[i];
         if (c.state == State::Running) {
             const float e = c.elapsed + dt;
             const float p = e * c.invDuration;
             if (p < 1.0f) {
-                Track& track = pool.tracks[i];
-                if (Object::destroyedCount() != verifiedEpoch_ && !track.Alive()) {
+                Track& track = tracks[i];
+                if (check && !track.Alive()) {
                     c.state = State::Dead;
                     ++pool.dead;
                     Retire(pool.slots[i]);
@@ -203,7 +214,10 @@ void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
                 }
                 c.elapsed = e;
                 track.Apply(c.Position(p));
-                if (c.hasUpdate) RunUpdate(pool.slots[i]);
+                if (c.hasUpdate) {
+                    RunUpdate(pool.slots[i]);
+                    reload();
+                }
                 continue;
             }
         } else if (c.state != State::Waiting) {
@@ -211,6 +225,7 @@ void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
         }
         float left;
         StepOne(pool, i, dt, &left);
+        reload();
     }
 }
 
