@@ -21,7 +21,10 @@ constexpr size_t kPrefetchFrom = 4096;
 TweenManager* g_cachedManager = nullptr;
 }  // namespace
 
-TweenManager::TweenManager(World& world) : world_(world) {}
+TweenManager::TweenManager(World& world)
+    : world_(world), ids_([this](const tween_detail::SlotList& members, tween_detail::IdTable::Index to) {
+          members.ForEach([&](uint32_t s) { slots_[s].id = to; });
+      }) {}
 
 TweenManager::~TweenManager() {
     if (g_cachedManager == this) {
@@ -81,7 +84,7 @@ uint32_t TweenManager::NewSlot(Kind kind, uint32_t dense) {
     slot.dense = dense;
     slot.live = true;
     slot.sequence = kNoSlot;
-    slot.id = nullptr;
+    slot.id = tween_detail::IdTable::kNone;
     slot.pendingRelease = false;
     ++live_;
     return s;
@@ -352,20 +355,20 @@ void TweenManager::AdvanceSequence(SequenceRecord& seq, float dt) {
 // ---------------------------------------------------------------- kill and complete
 
 void TweenManager::Kill(std::string_view id) {
-    IdEntry* entry = Find(id);
-    if (!entry) return;
-    while (!entry->members.empty()) KillSlot(entry->members.back());
+    const auto entry = ids_.Find(id);
+    if (entry == tween_detail::IdTable::kNone) return;
+    while (!ids_.members(entry).empty()) KillSlot(ids_.members(entry).back());
 }
 
 void TweenManager::Complete(std::string_view id) {
-    IdEntry* entry = Find(id);
-    if (!entry) return;
-    while (!entry->members.empty()) CompleteSlot(entry->members.back());
+    const auto entry = ids_.Find(id);
+    if (entry == tween_detail::IdTable::kNone) return;
+    while (!ids_.members(entry).empty()) CompleteSlot(ids_.members(entry).back());
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
-    const IdEntry* entry = Find(id);
-    return entry && !entry->members.empty();
+    const auto entry = ids_.Find(id);
+    return entry != tween_detail::IdTable::kNone && !ids_.members(entry).empty();
 }
 
 void TweenManager::KillAll() {
@@ -402,7 +405,10 @@ void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i) {
     Clock& c = pool.clocks[i];
     Timing& tm = pool.timings[i];
     Track& track = pool.tracks[i];
-    if (track.Alive()) {
+    // The frame loop checked every record it visits when nothing had died since; it does not visit held
+    // sequence steps.
+    const bool knownAlive = c.state != State::Held && Object::destroyedCount() == verifiedEpoch_;
+    if (knownAlive || track.Alive()) {
         if (!tm.started) {
             StartTrack(track);
             tm.started = true;
@@ -570,34 +576,11 @@ void TweenManager::MaybeCompact() {
 
 // ---------------------------------------------------------------- ids
 
-TweenManager::IdEntry* TweenManager::Find(std::string_view id) const {
-    if (lastId_ && *lastIdName_ == id) return lastId_;
-    auto it = ids_.find(id);
-    if (it == ids_.end()) return nullptr;
-    lastId_ = const_cast<IdEntry*>(&it->second);
-    lastIdName_ = &it->first;
-    return lastId_;
-}
-
-TweenManager::IdEntry* TweenManager::Intern(std::string_view id) {
-    if (IdEntry* found = Find(id)) return found;
-    if (ids_.size() >= idSweepAt_) {
-        // Ids of destroyed objects pile up otherwise.
-        std::erase_if(ids_, [](const auto& kv) { return kv.second.members.empty(); });
-        lastId_ = nullptr;
-        idSweepAt_ = std::max<size_t>(1024, ids_.size() * 2);
-    }
-    auto [it, inserted] = ids_.try_emplace(std::string(id));
-    lastId_ = &it->second;
-    lastIdName_ = &it->first;
-    return lastId_;
-}
-
 void TweenManager::RemoveId(uint32_t s) {
     Slot& slot = slots_[s];
-    if (!slot.id) return;
-    slot.id->members.remove(s);
-    slot.id = nullptr;
+    if (slot.id == tween_detail::IdTable::kNone) return;
+    ids_.members(slot.id).remove(s);
+    slot.id = tween_detail::IdTable::kNone;
 }
 
 // ---------------------------------------------------------------- handle operations
@@ -621,10 +604,10 @@ void TweenManager::SetEase(const TweenKey& k, Ease ease) {
 void TweenManager::SetId(const TweenKey& k, std::string_view id) {
     Slot* slot = Resolve(k);
     if (!slot) return;
-    IdEntry* entry = Intern(id);
+    const auto entry = ids_.Intern(id);
     if (slot->id == entry) return;
     RemoveId(k.slot);
-    entry->members.push_back(k.slot);
+    ids_.members(entry).push_back(k.slot);
     slot->id = entry;
 }
 

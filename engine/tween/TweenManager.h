@@ -9,15 +9,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/object/WorldSystem.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/detail/CustomTrack.h"
 #include "engine/tween/detail/EffectTrack.h"
-#include "engine/tween/detail/IdHash.h"
-#include "engine/tween/detail/SlotList.h"
+#include "engine/tween/detail/IdTable.h"
 #include "engine/tween/detail/TransformTracks.h"
 
 namespace engine {
@@ -76,9 +74,6 @@ class TweenManager : public WorldSystem {
     enum class Kind : unsigned char { Float, Vector, Rotation, Effect, Custom, Sequence };
     static constexpr uint32_t kNoSlot = 0xffffffffu;
 
-    struct IdEntry {
-        tween_detail::SlotList members;  // live slots with this id
-    };
     struct Callbacks {
         std::function<void()> onUpdate;
         std::function<void()> onComplete;
@@ -90,7 +85,7 @@ class TweenManager : public WorldSystem {
         Kind kind = Kind::Float;
         bool live = false;
         bool pendingRelease = false;  // retired, but its callbacks wait for the next compaction
-        IdEntry* id = nullptr;
+        tween_detail::IdTable::Index id = tween_detail::IdTable::kNone;
         std::unique_ptr<Callbacks> callbacks;  // on the heap: a running callback never moves
     };
     template <class Track>
@@ -118,7 +113,6 @@ class TweenManager : public WorldSystem {
         uint32_t slot = kNoSlot;
         bool dead = false;
     };
-    using StringHash = tween_detail::IdHash;
 
     template <class F>
     decltype(auto) VisitPool(Kind kind, F&& f);
@@ -156,8 +150,6 @@ class TweenManager : public WorldSystem {
     void RunUpdate(uint32_t s);
     void Invoke(const std::function<void()>& f, const char* what);
     void RemoveId(uint32_t s);
-    IdEntry* Intern(std::string_view id);
-    IdEntry* Find(std::string_view id) const;
 
     World& world_;
     Pool<tween_detail::FloatTrack> floats_;
@@ -176,11 +168,7 @@ class TweenManager : public WorldSystem {
     // Object::destroyedCount() at which every running record's target was known alive.
     uint64_t verifiedEpoch_ = ~uint64_t{0};
 
-    std::unordered_map<std::string, IdEntry, StringHash, std::equal_to<>> ids_;
-    // Kill-then-restart by the same id looks it up once.
-    mutable IdEntry* lastId_ = nullptr;
-    mutable const std::string* lastIdName_ = nullptr;
-    size_t idSweepAt_ = 1024;
+    tween_detail::IdTable ids_;
 };
 
 }  // namespace engine

@@ -11,6 +11,13 @@ class SlotList {
   public:
     bool empty() const { return count_ == 0; }
     uint32_t back() const { return count_ == 1 ? first_ : more_->back(); }
+    template <class F>
+    void ForEach(F&& f) const {
+        if (count_ == 0) return;
+        f(first_);
+        if (more_)
+            for (uint32_t s : *more_) f(s);
+    }
     void push_back(uint32_t s) {
         if (count_ == 0) {
             first_ = s;

@@ -423,3 +423,17 @@ TEST_F(TweenTest, ATargetDestroyedByACallbackMidFrameIsNotTouchedLaterThatFrame)
     Frames(30);  // AddressSanitizer reports any write into the freed transform
     EXPECT_FALSE(Tween::IsTweening("victim"));
 }
+
+TEST_F(TweenTest, CompletingASequenceSkipsAWaitingStepWhoseTargetWasDestroyed) {
+    auto* later = world().CreateGameObject("Later");
+    Tween::Sequence()
+        .Append(Tween::LocalMoveX(t_, 1.0f, 1.0f))
+        .Append(Tween::LocalMoveX(later->transform(), 1.0f, 1.0f))
+        .SetId("walk");
+    Frames(2);
+    Object::DestroyImmediate(later);
+    Frames(2);  // frames in which nothing dies; the second step still waits for its turn
+    Tween::Complete("walk");  // AddressSanitizer reports any write into the freed transform
+    EXPECT_EQ(t_->localPosition().x, 1.0f);
+    EXPECT_FALSE(Tween::IsTweening("walk"));
+}
