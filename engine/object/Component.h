@@ -19,7 +19,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -69,15 +69,15 @@ public:
     virtual void OnTriggerLeft(Collider* /*other*/) {}
     virtual void OnCollided(const Collision& /*collision*/) {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;    // OnCreate has run
-    bool started_ = false;    // BeforeFirstFrame has run
-    bool active_ = false;     // OnActivate has run and OnDeactivate has not
+    bool created_ = false;  // OnCreate has run
+    bool started_ = false;  // BeforeFirstFrame has run
+    bool active_ = false;   // OnActivate has run and OnDeactivate has not
     bool destroying_ = false;
     // The base hooks clear these the first time they run, so a component that never overrides a
     // per-frame hook drops out of that phase after one call.
@@ -89,6 +89,7 @@ private:
     int updateSlot_ = -1;
     int physicsSlot_ = -1;
     int afterUpdateSlot_ = -1;
+    int startSlot_ = -1;  // position in the list waiting for BeforeFirstFrame
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ std::vector<Ref<Component>> SnapshotComponents(const GameObject& go) {
 }
 }  // namespace
 
-World::World() : previous_(g_current), scenes_(std::make_unique<SceneManager>(*this)) { g_current = this; }
+World::World() : previous_(g_current), scenes_(std::make_unique<SceneManager>(*this)) {
+    g_current = this;
+}
 
 World::~World() {
     World* outer = g_current;
@@ -45,7 +47,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::TryCurrent() { return g_current; }
+World* World::TryCurrent() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- frame
 
@@ -90,12 +94,14 @@ void World::RunStarts() {
         pendingStart_[i] = nullptr;
         Guard(c, "BeforeFirstFrame", [c] { c->BeforeFirstFrame(); });
     }
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
+    for (size_t i = 0; i < pendingStart_.size(); ++i) pendingStart_[i]->startSlot_ = static_cast<int>(i);
 }
 
 template <class Hook>
-void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool Component::*wants, const char* what,
-                     Hook hook) {
+void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool Component::*wants,
+                     const char* what, Hook hook) {
     const size_t n = list.size();
     size_t i = 0;
     // One guarded region for the whole walk keeps the per-component cost to the call itself; after an
@@ -190,6 +196,7 @@ void World::OnComponentAttached(Component* c) {
     physicsList_.push_back(c);
     c->afterUpdateSlot_ = static_cast<int>(afterUpdateList_.size());
     afterUpdateList_.push_back(c);
+    c->startSlot_ = static_cast<int>(pendingStart_.size());
     pendingStart_.push_back(c);
     if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
@@ -251,8 +258,10 @@ void World::SetActive(GameObject* go, bool value) {
     Transform* parent = go->transform_->parent_;
     bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
     if (!parentActive) return;
-    if (value) ActivateTree(go);
-    else DeactivateTree(go);
+    if (value)
+        ActivateTree(go);
+    else
+        DeactivateTree(go);
 }
 
 void World::SetEnabled(Component* c, bool value) {
@@ -279,8 +288,10 @@ void World::OnParentChanged(GameObject* go) {
         }
     }
     bool shouldBeActive = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
-    if (shouldBeActive && !go->activeInHierarchy_) ActivateTree(go);
-    else if (!shouldBeActive && go->activeInHierarchy_) DeactivateTree(go);
+    if (shouldBeActive && !go->activeInHierarchy_)
+        ActivateTree(go);
+    else if (!shouldBeActive && go->activeInHierarchy_)
+        DeactivateTree(go);
 }
 
 // ---------------------------------------------------------------- destruction
@@ -296,7 +307,8 @@ void World::Destroy(Object* obj, float delay) {
         go->destroying_ = true;
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) {
-            Log::Error("Can't destroy the Transform of '" + c->gameObject()->name() + "'; destroy the object instead");
+            Log::Error("Can't destroy the Transform of '" + c->gameObject()->name() +
+                       "'; destroy the object instead");
             return;
         }
         if (c->destroying_) return;
@@ -310,10 +322,13 @@ void World::Destroy(Object* obj, float delay) {
 
 void World::DestroyImmediate(Object* obj) {
     if (!obj) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyNow(go);
     else if (auto* c = dynamic_cast<Component*>(obj)) {
-        if (dynamic_cast<Transform*>(c)) DestroyNow(c->gameObject());
-        else DestroyComponentNow(c);
+        if (dynamic_cast<Transform*>(c))
+            DestroyNow(c->gameObject());
+        else
+            DestroyComponentNow(c);
     }
 }
 
@@ -334,8 +349,10 @@ void World::FlushDestroys() {
         for (auto& r : batch) {
             Object* obj = r.get();
             if (!obj) continue;
-            if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+            if (auto* go = dynamic_cast<GameObject*>(obj))
+                DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(obj))
+                DestroyComponentNow(c);
         }
     }
 }
@@ -365,7 +382,8 @@ void World::DestroyNow(GameObject* go) {
     for (Transform* orphan : std::vector<Transform*>(go->transform_->children_)) orphan->DetachFromParent();
     go->transform_->DetachFromParent();
     const int index = go->worldIndex_;
-    if (index >= 0 && index < static_cast<int>(objects_.size()) && objects_[static_cast<size_t>(index)].get() == go) {
+    if (index >= 0 && index < static_cast<int>(objects_.size()) &&
+        objects_[static_cast<size_t>(index)].get() == go) {
         objects_[static_cast<size_t>(index)].reset();
         --liveObjects_;
         needsCompact_ = true;
@@ -403,7 +421,11 @@ void World::RemoveFromLists(Component* c) {
     drop(updateList_, c->updateSlot_);
     drop(physicsList_, c->physicsSlot_);
     drop(afterUpdateList_, c->afterUpdateSlot_);
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+    // Dropped without marking the lists for compaction: RunStarts compacts its own list.
+    if (c->startSlot_ >= 0 && c->startSlot_ < static_cast<int>(pendingStart_.size()) &&
+        pendingStart_[static_cast<size_t>(c->startSlot_)] == c)
+        pendingStart_[static_cast<size_t>(c->startSlot_)] = nullptr;
+    c->startSlot_ = -1;
 }
 
 void World::CompactLists() {
