@@ -171,7 +171,17 @@ void BM_VectorTween(benchmark::State& state) {
     });
 }
 
-// The same through the facade's kinds most Parts use: a transform's local position.
+// The same pools with every tween writing one shared float: the tween layer's own cost without the misses
+// on scattered targets, which dominate at 100k for the raw loop and the tweens alike.
+void BM_FloatTweenOneTarget(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene s(n);
+    float* shared = &s.holders[0]->value;
+    for (Holder* h : s.holders) Tween::To(h, shared, 1.0f, kLongDuration);
+    RunFrames(state, s.tweens(), n, [] {});
+}
+
+// The same through the kind the game uses most: a transform's local position.
 void BM_LocalMoveTween(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Scene s(n);
@@ -191,6 +201,7 @@ void BM_GetterSetterFloatTween(benchmark::State& state) {
 BENCHMARK(BM_RawFloatBaseline)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_FloatTween)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_VectorTween)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_FloatTweenOneTarget)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_LocalMoveTween)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_GetterSetterFloatTween)->Arg(1000)->Arg(10000)->Arg(100000);
 
