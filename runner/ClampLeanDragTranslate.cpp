@@ -7,6 +7,9 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Orv::SplineMovementSystem {
 
@@ -27,9 +30,14 @@ void ClampLeanDragTranslate::Update() {
     const std::vector<engine::Finger> fingers = Use.UpdateAndGetFingers();
     const Vector2 delta = engine::Gestures::GetScreenDelta(fingers);
 
+    const bool onCanvas = dynamic_cast<engine::RectTransform*>(t) != nullptr;
     if (delta.sqrMagnitude() >= 1e-10f) {
-        TranslateWorld(delta);
-        Delta({delta.x, delta.y, 0.0f});
+        if (onCanvas) {
+            TranslateUI(delta);
+        } else {
+            TranslateWorld(delta);
+            Delta({delta.x, delta.y, 0.0f});
+        }
     }
 
     remainingTranslation += t->localPosition() - oldPosition;
@@ -39,7 +47,7 @@ void ClampLeanDragTranslate::Update() {
     Vector3 applied = oldPosition + remainingTranslation - newRemaining;
     // With smoothing, a remainder gathered near the edge would otherwise carry the object past it.
     const float half = MovementWidth() * 0.5f;
-    if (factor < 1.0f || Inertia > 0.0f) applied.x = engine::Clamp(applied.x, -half, half);
+    if (!onCanvas && (factor < 1.0f || Inertia > 0.0f)) applied.x = engine::Clamp(applied.x, -half, half);
     t->SetLocalPosition(applied);
     if (fingers.empty() && Inertia > 0.0f && Dampening > 0.0f)
         newRemaining = newRemaining + (remainingTranslation - newRemaining) * engine::Clamp01(Inertia);
@@ -63,6 +71,23 @@ void ClampLeanDragTranslate::TranslateWorld(Vector2 screenDelta) {
     x = engine::Clamp(x, -half, half);
     Vector3 local = t->localPosition();
     t->SetLocalPosition({x, local.y, local.z});
+}
+
+void ClampLeanDragTranslate::TranslateUI(Vector2 screenDelta) {
+    const engine::Camera* camera = Camera;
+    if (!camera) {
+        const auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+        if (canvas && canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay)
+            camera = canvas->worldCamera();
+    }
+    engine::Transform* t = transform();
+    const Vector2 screen =
+        engine::RectTransformUtility::WorldToScreenPoint(camera, t->position()) + screenDelta * Sensitivity();
+    const auto* parentRect = dynamic_cast<const engine::RectTransform*>(t->parent());
+    Vector3 world;
+    if (parentRect &&
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(parentRect, screen, camera, world))
+        t->SetPosition(world);
 }
 
 }  // namespace Orv::SplineMovementSystem

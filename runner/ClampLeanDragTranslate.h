@@ -1,6 +1,7 @@
 #pragma once
 // Moves its object along its local X axis under the fingers' average screen drag, through the camera, and
-// keeps it within ±MovementWidth/2 of its parent's origin. Dampening smooths the movement (negative: none,
+// keeps it within ±MovementWidth/2 of its parent's origin. An object inside a canvas instead follows the
+// drag across its parent's rectangle, unclamped. Dampening smooths the movement (negative: none,
 // the object follows the finger in the same frame); with dampening, Inertia lets part of the unapplied
 // movement carry on after the fingers lift. Subclasses hear each drag through Delta.
 #include "engine/gesture/FingerFilter.h"
@@ -48,6 +49,7 @@ class ClampLeanDragTranslate : public engine::Component {
 
   private:
     void TranslateWorld(engine::Vector2 screenDelta);
+    void TranslateUI(engine::Vector2 screenDelta);
 };
 
 }  // namespace Orv::SplineMovementSystem

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -25,6 +26,16 @@ Swipe InputManager::DirectionOf(engine::Vector2 swipe, bool eightDirections) {
 
 void InputManager::OnCreate() {
     dpcm = DpcmFor(engine::Screen::dpi());
+}
+
+engine::Vector3 InputManager::GetDragPosition(engine::LayerMask DragableSurface) {
+    const engine::InputState& input = world().input();
+    if (!input.GetMouseButton(0)) return {};
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, &hit, 1000.0f, DragableSurface)) return {};
+    return hit.point;
 }
 
 void InputManager::Update() {

@@ -9,6 +9,7 @@
 #include "core/TypedEvents.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "services/Swipe.h"
 
 namespace Orv::Core {
@@ -28,6 +29,10 @@ class InputManager : public Utilities::Singleton<InputManager> {
     static Swipe DirectionOf(engine::Vector2 swipe, bool eightDirections);
 
     void OnTapHoldInput();
+    // While the primary button is held: where a ray from the main camera through the pointer, at most
+    // 1000 units long, meets the layers of `DragableSurface` (the hit is kept in `hit`); otherwise, or with
+    // no main camera, (0, 0, 0).
+    engine::Vector3 GetDragPosition(engine::LayerMask DragableSurface);
 
     static bool IsSwiping();
     static bool IsSwipingRight();
@@ -55,6 +60,7 @@ class InputManager : public Utilities::Singleton<InputManager> {
     bool useEightDirections = false;
     SwipeEvent OnSwipeDetected;
     engine::Event<> OnSwipeFail;
+    engine::RaycastHit hit;
 
     // Shared swipe state, in insertion order for the direction walk.
     static inline const std::vector<std::pair<Swipe, engine::Vector2>> cardinalDirections{

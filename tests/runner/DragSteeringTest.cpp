@@ -5,7 +5,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "runner/SplineCharacter.h"
 #include "runner/SplineCharacterClampController.h"
@@ -151,3 +153,25 @@ TEST_F(DragSteeringTest, DampedDriftStopsAtTheEdge) {
 }
 
 }  // namespace
+
+// On a canvas the drag moves the object across its parent's rectangle, by Sensitivity pixels per pixel,
+// with no clamp to the movement width.
+TEST_F(DragSteeringTest, AnObjectOnACanvasFollowsTheDragAcrossItsParentRectangle) {
+    auto* canvas = engine::CreateUIObject("Canvas")->AddComponent<engine::Canvas>();
+    canvas->Refresh();
+    auto* panel = engine::CreateUIObject("Panel", canvas->transform());
+    engine::RectOf(panel)->SetAnchors({0, 0}, {1, 1});
+    engine::RectOf(panel)->SetSizeDelta({0, 0});
+    auto* knob = engine::CreateUIObject("Knob", panel->transform(), false);
+    auto* drag = knob->AddComponent<ClampLeanDragTranslate>();
+    knob->SetActive(true);
+    Frames(1);
+    const Vector3 start = knob->transform()->position();
+
+    input_->Press(0.1, {540, 900}).MoveTo(0.1, {640, 880}, 0.2).Release(0.4);
+    Seconds(0.5f);
+    const Vector3 moved = knob->transform()->position() - start;
+    EXPECT_NEAR(moved.x, 100.0f * drag->Sensitivity(), 0.5f);  // far beyond the width of 4
+    EXPECT_NEAR(moved.y, -20.0f * drag->Sensitivity(), 0.5f);
+    EXPECT_EQ(moved.z, 0.0f);
+}

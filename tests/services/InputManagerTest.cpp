@@ -6,6 +6,8 @@
 #include "core/LevelManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "services/InputManager.h"
@@ -188,3 +190,26 @@ TEST_F(InputManagerTest, TheSwipeDirectionLastsForTheReleaseFrameOnly) {
 }
 
 }  // namespace
+
+TEST_F(InputManagerTest, DragPositionIsWhereThePointerRayMeetsTheDragSurface) {
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag(engine::Camera::kMainCameraTag);
+    camGo->AddComponent<engine::Camera>();
+    camGo->transform()->SetPosition({0, 0, -10});  // looking along +z
+    auto* surface = engine::GameObject::Create("Surface");
+    surface->SetLayer(9);
+    surface->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 4});
+    const engine::LayerMask surfaceMask = engine::LayerMask::Of(9);
+
+    EXPECT_EQ(input_->GetDragPosition(surfaceMask), engine::Vector3::zero());  // not held
+    script_->Press(0.1, {540, 960});
+    Seconds(0.2f);
+    const engine::Vector3 at = input_->GetDragPosition(surfaceMask);
+    EXPECT_NEAR(at.z, -2.0f, 1e-4f);
+    EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+    EXPECT_EQ(input_->hit.collider, surface->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(input_->GetDragPosition(engine::LayerMask::Of(10)), engine::Vector3::zero());  // other layers
+
+    camGo->transform()->SetPosition({0, 0, -1200});  // beyond 1000 units
+    EXPECT_EQ(input_->GetDragPosition(surfaceMask), engine::Vector3::zero());
+}
