@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "services/HapticManager.h"
 #include "ui/DebugPanel.h"
@@ -14,7 +15,13 @@
 namespace Orv::CollectableSystem {
 
 void CollectableBase::Collect(Collector*) {
-    if (collectEffect) engine::Instantiate(*collectEffect, transform()->position(), transform()->rotation());
+    if (collectEffect) {
+        engine::GameObject* effect =
+            engine::Instantiate(*collectEffect, transform()->position(), transform()->rotation());
+        // The burst removes itself once its last particle is gone.
+        if (auto* particles = effect ? effect->GetComponentInChildren<engine::ParticleSystem>() : nullptr)
+            particles->SetStopAction(engine::ParticleStopAction::Destroy);
+    }
     Orv::Core::HapticManager::Haptic(engine::HapticTypes::RigidImpact);
 }
 

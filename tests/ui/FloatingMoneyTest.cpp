@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SceneController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -191,3 +192,26 @@ TEST_F(FloatingMoneyTest, TheSampleMoverFollowsTheRawAxesInItsOwnSpace) {
 }
 
 }  // namespace
+
+TEST_F(FloatingMoneyTest, ACollectEffectPlaysWhereThePickupWasAndRemovesItselfWhenDone) {
+    engine::Ref<engine::GameObject> effect;
+    const engine::Template burst{"Burst", [&effect](engine::GameObject& root) {
+                                     auto* particles = root.AddComponent<engine::ParticleSystem>();
+                                     particles->emitter().duration = 0.1f;
+                                     particles->emitter().rate = 0.0f;
+                                     particles->emitter().burst = 5;
+                                     particles->emitter().lifetime = 0.3f;
+                                     effect = &root;
+                                 }};
+    engine::GameObject* pickup = engine::GameObject::Create("Pickup");
+    pickup->transform()->SetPosition({1, 2, 3});
+    auto* collectable = pickup->AddComponent<TestFloatingPickup>();
+    collectable->collectEffect = &burst;
+    collectable->Collect(engine::GameObject::Create("A")->AddComponent<Collector>());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->transform()->position(), (Vector3{1, 2, 3}));
+    Seconds(0.2f);
+    EXPECT_TRUE(effect);  // still showing its particles
+    Seconds(0.5f);
+    EXPECT_FALSE(effect);
+}
