@@ -85,8 +85,9 @@ void PhysicsWorld::Register(Collider* c) {
     }
     Proxy& p = proxies_[static_cast<size_t>(slot)];
     p.collider = c;
+    p.object = c->gameObject();
     p.serial = nextSerial_++;
-    p.body = FindBody(c);
+    SetBody(p, FindBody(c));
     poses_[static_cast<size_t>(slot)].bodyEpoch = bodyEpoch_;
     c->proxy_ = slot;
     c->serial_ = p.serial;
@@ -110,7 +111,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     else
         ++staticVersion_;
     p.collider = nullptr;
-    p.body = nullptr;
+    p.object = nullptr;
+    SetBody(p, nullptr);
     p.serial = 0;
     poses_[slot].chainSize = 0;
     boxes_[slot].alive = false;
@@ -130,11 +132,16 @@ void PhysicsWorld::UnregisterBody(Rigidbody* b) {
     ++bodyEpoch_;
     // No proxy may keep pointing at it until the next sync.
     for (Proxy& p : proxies_)
-        if (p.body == b) p.body = nullptr;
+        if (p.body == b) SetBody(p, nullptr);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
     return c->attachedRigidbody();
+}
+
+void PhysicsWorld::SetBody(Proxy& p, Rigidbody* body) {
+    p.body = body;
+    p.bodyElsewhere = body && body->gameObject() != p.object;
 }
 
 bool PhysicsWorld::IsDynamic(const Rigidbody* b) const {
@@ -210,7 +217,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
         pose.bodyEpoch = bodyEpoch_;
         Rigidbody* body = FindBody(c);
         if (body != p.body) {
-            p.body = body;
+            SetBody(p, body);
             if (box.isStatic != (body == nullptr)) {
                 box.isStatic = body == nullptr;
                 ++staticVersion_;
@@ -407,8 +414,12 @@ void PhysicsWorld::CollectMessages() {
 void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
     const Proxy& a = proxies_[static_cast<size_t>(pair.slotA)];
     const Proxy& b = proxies_[static_cast<size_t>(pair.slotB)];
-    Vector3 va = a.body ? a.body->velocity() : Vector3{};
-    Vector3 vb = b.body ? b.body->velocity() : Vector3{};
+    // Only a collision reports the bodies' velocities; trigger messages leave them unread.
+    Vector3 va, vb;
+    if (kind == MessageKind::Collided) {
+        if (a.body) va = a.body->velocity();
+        if (b.body) vb = b.body->velocity();
+    }
     messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
     ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
     messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
@@ -427,14 +438,13 @@ void PhysicsWorld::Dispatch() {
         };
         if (!valid()) continue;
         Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
-        const bool toBody =
-            body && body->gameObject() != proxies_[static_cast<size_t>(m.self)].collider->gameObject();
+        const bool toBody = proxies_[static_cast<size_t>(m.self)].bodyElsewhere;
         for (int target = 0; target < (toBody ? 2 : 1); ++target) {
             for (size_t k = 0;; ++k) {
                 if (!valid()) break;
                 const Proxy& self = proxies_[static_cast<size_t>(m.self)];
                 if (target == 1 && self.body != body) break;  // the body went away
-                GameObject* go = target == 0 ? self.collider->gameObject() : body->gameObject();
+                GameObject* go = target == 0 ? self.object : body->gameObject();
                 if (k >= go->components().size()) break;
                 Component* comp = go->components()[k].get();
                 if (comp->isDestroying()) continue;
@@ -477,7 +487,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     Vector3 bestNormal;
     for (size_t i = 0; i < proxies_.size(); ++i) {
         const Proxy& p = proxies_[i];
-        if (!p.collider || p.trigger || !mask.Contains(p.collider->gameObject()->layer())) continue;
+        if (!p.collider || p.trigger || !mask.Contains(p.object->layer())) continue;
         if (!RayHitsBox(origin, d, boxes_[i], best)) continue;
         float t;
         Vector3 n;

@@ -28,6 +28,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Transform;
 class World;
@@ -76,9 +77,11 @@ class PhysicsWorld final : public WorldSystem {
     // pose in arrays of their own (shapes_, poses_), read only by the passes that need them.
     struct Proxy {
         Collider* collider = nullptr;  // null: free slot
+        GameObject* object = nullptr;  // the collider's
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;
         bool trigger = false;
+        bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
     // re-read every step), the collider's shape version and the body epoch.
@@ -113,6 +116,7 @@ class PhysicsWorld final : public WorldSystem {
     void RefreshShape(int slot);
     void UpdateBox(int slot);
     Rigidbody* FindBody(const Collider* c) const;
+    static void SetBody(Proxy& p, Rigidbody* body);
     void MoveKinematicBodies();
     void IntegrateDynamicBodies(float dt);
     void ResolveContacts();
