@@ -12,12 +12,12 @@ namespace engine {
 
 using KeyedIndex = std::pair<std::uint64_t, int>;
 
-// Stable; `scratch` is working space kept by the caller so a step allocates nothing.
+// Keys must be unique. `scratch` is working space kept by the caller so a step allocates nothing.
 inline void SortByKey(std::vector<KeyedIndex>& items, std::vector<KeyedIndex>& scratch) {
     // Short lists: clearing the digit counts would cost more than comparing.
     if (items.size() < 128) {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const KeyedIndex& a, const KeyedIndex& b) { return a.first < b.first; });
+        std::sort(items.begin(), items.end(),
+                  [](const KeyedIndex& a, const KeyedIndex& b) { return a.first < b.first; });
         return;
     }
     std::uint64_t varying = 0;

@@ -154,7 +154,9 @@ void PhysicsWorld::RefreshShape(int slot) {
     Proxy& p = proxies_[static_cast<size_t>(slot)];
     Pose& pose = poses_[static_cast<size_t>(slot)];
     const Collider* c = p.collider;
-    shapes_[static_cast<size_t>(slot)] = c->WorldShape();
+    Shape& shape = shapes_[static_cast<size_t>(slot)];
+    shape = c->WorldShape();
+    if (shape.kind == ShapeKind::Box) pose.boxExtent = shape.BoxExtent();
     p.trigger = c->isTrigger();
     pose.shapeVersion = c->shapeVersion_;
     pose.chainSize = 0;
@@ -170,8 +172,15 @@ void PhysicsWorld::RefreshShape(int slot) {
 }
 
 void PhysicsWorld::UpdateBox(int slot) {
+    Vector3 lo, hi;
+    shapes_[static_cast<size_t>(slot)].ComputeBounds(lo, hi);
+    SetBox(slot, lo, hi);
+}
+
+void PhysicsWorld::SetBox(int slot, Vector3 lo, Vector3 hi) {
     BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
-    shapes_[static_cast<size_t>(slot)].ComputeBounds(box.lo, box.hi);
+    box.lo = lo;
+    box.hi = hi;
     if (!proxies_[static_cast<size_t>(slot)].trigger) {
         Vector3 m(kContactMargin, kContactMargin, kContactMargin);
         box.lo -= m;
@@ -192,8 +201,12 @@ bool PhysicsWorld::SyncProxy(int slot) {
             link.scale == t->localScale()) {
             if (link.position == t->localPosition()) return false;
             link.position = t->localPosition();
-            shapes_[static_cast<size_t>(slot)].PlaceAt(link.position);
-            UpdateBox(slot);
+            Shape& shape = shapes_[static_cast<size_t>(slot)];
+            shape.PlaceAt(link.position);
+            if (shape.kind == ShapeKind::Box)
+                SetBox(slot, shape.center - pose.boxExtent, shape.center + pose.boxExtent);
+            else
+                UpdateBox(slot);
             if (boxes_[static_cast<size_t>(slot)].isStatic) ++staticVersion_;
             return true;
         }
@@ -280,6 +293,7 @@ void PhysicsWorld::IntegrateDynamicBodies(float dt) {
         Vector3 w = FreezeRotationAxes(b->angularVelocity_ + b->pendingTorque * dt, k);
         b->angularVelocity_ = w;
         b->pendingTorque = Vector3{};
+        if (w == Vector3{}) continue;  // not turning
         float speed = w.magnitude();
         if (speed > 1e-7f)
             t->SetRotation(

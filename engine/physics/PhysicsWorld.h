@@ -92,6 +92,7 @@ class PhysicsWorld final : public WorldSystem {
         bool deep = false;
         unsigned shapeVersion = 0;
         std::uint64_t bodyEpoch = 0;
+        Vector3 boxExtent;  // a box shape's, so a box that only moved is bounded without its axes
     };
     struct Pair {
         std::uint32_t serialA, serialB;  // serialA < serialB
@@ -115,6 +116,7 @@ class PhysicsWorld final : public WorldSystem {
     bool SyncProxy(int slot);  // true when the box changed
     void RefreshShape(int slot);
     void UpdateBox(int slot);
+    void SetBox(int slot, Vector3 lo, Vector3 hi);
     Rigidbody* FindBody(const Collider* c) const;
     static void SetBody(Proxy& p, Rigidbody* body);
     void MoveKinematicBodies();
