@@ -439,6 +439,19 @@ void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
     messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
 }
 
+// False once the component showed it does not override the message's hook (the base hook clears the flag).
+bool PhysicsWorld::Hears(const Component& c, MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Entered:
+            return c.wantsTriggerEntered_;
+        case MessageKind::Left:
+            return c.wantsTriggerLeft_;
+        case MessageKind::Collided:
+            return c.wantsCollided_;
+    }
+    return true;
+}
+
 // Handlers may destroy, deactivate or create anything, so nothing is held across a call: slots and serials
 // are re-checked before each one (a collider is unregistered before it can be destroyed, and a body is
 // cleared from the proxies before it is), and the proxy table is indexed afresh each time.
@@ -461,7 +474,7 @@ void PhysicsWorld::Dispatch() {
                 GameObject* go = target == 0 ? self.object : body->gameObject();
                 if (k >= go->components().size()) break;
                 Component* comp = go->components()[k].get();
-                if (comp->isDestroying()) continue;
+                if (comp->isDestroying() || !Hears(*comp, m.kind)) continue;
                 const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];
                 Collider* other = otherProxy.collider;
                 switch (m.kind) {

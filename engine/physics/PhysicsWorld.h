@@ -28,6 +28,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -128,6 +129,7 @@ class PhysicsWorld final : public WorldSystem {
     void QueueMessages(MessageKind kind, const Pair& pair);
     bool StillRegistered(int slot, std::uint32_t serial) const;
     void Dispatch();
+    static bool Hears(const Component& c, MessageKind kind);
     bool IsDynamic(const Rigidbody* b) const;
 
     World& world_;
