@@ -55,7 +55,12 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         membershipVersion_ = input.membershipVersion;
     }
 
-    for (Entry& e : movers_) e = entry(static_cast<size_t>(e.slot));
+    float longest = 0.0f, total = 0.0f;
+    for (Entry& e : movers_) {
+        e = entry(static_cast<size_t>(e.slot));
+        longest = std::max(longest, e.hi - e.lo);
+        total += e.hi - e.lo;
+    }
     // Insertion sort while the order is nearly kept; a body that jumped far (a respawn, a wrap to the
     // start of the track) would cost a walk across all the others, so past a budget a full sort is cheaper.
     const auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
@@ -75,21 +80,30 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         }
     }
 
-    // Box pruning: with both lists sorted by their low end, the boxes that overlap one along the axis are
-    // exactly those that start inside it, a run of neighbours. Each pair is found once: from whichever
-    // box starts first (from the static on a tie).
+    // Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that
+    // start inside it, or boxes that start before it and reach into it. Each static scans the run of
+    // movers that start from `reach` before it to its end; that finds every mover no longer than reach,
+    // and a mover that may be longer scans the statics beyond that run itself. Movers scan the movers that
+    // start inside them. Each pair is found once.
+    // The reach is about a typical mover's length, so one long mover does not widen every static's scan.
+    const float reach =
+        movers_.empty() ? 0.0f : std::min(longest, 2.0f * total / static_cast<float>(movers_.size()));
+    auto from = [reach](const Entry& s) { return s.lo - reach; };
     size_t first = 0;
     for (const Entry& s : statics_) {
-        while (first < movers_.size() && movers_[first].lo < s.lo) ++first;
+        while (first < movers_.size() && movers_[first].lo < from(s)) ++first;
         for (size_t k = first; k < movers_.size() && movers_[k].lo <= s.hi; ++k)
             if (overlap(s, movers_[k])) pairs.emplace_back(s.slot, movers_[k].slot);
     }
-    first = 0;
     for (size_t i = 0; i < movers_.size(); ++i) {
         const Entry& m = movers_[i];
-        while (first < statics_.size() && statics_[first].lo <= m.lo) ++first;
-        for (size_t k = first; k < statics_.size() && statics_[k].lo <= m.hi; ++k)
-            if (overlap(m, statics_[k])) pairs.emplace_back(statics_[k].slot, m.slot);
+        // Written as the scan above computes it, so the two split the pairs exactly despite rounding.
+        if (m.hi - reach > m.lo) {
+            auto k = std::upper_bound(statics_.begin(), statics_.end(), m.lo,
+                                      [&](float lo, const Entry& s) { return lo < from(s); });
+            for (; k != statics_.end() && k->lo <= m.hi; ++k)
+                if (overlap(m, *k)) pairs.emplace_back(k->slot, m.slot);
+        }
         for (size_t k = i + 1; k < movers_.size() && movers_[k].lo <= m.hi; ++k)
             if (overlap(m, movers_[k])) pairs.emplace_back(m.slot, movers_[k].slot);
     }

@@ -45,7 +45,7 @@ class AllPairsBroadphase final : public Broadphase {
 // Sort and sweep along one axis. Static boxes stay sorted between steps and are re-sorted only when they
 // change; moving boxes keep last step's order and are insertion-sorted, which is close to linear when
 // they move a little each step (a full sort takes over when some jumped far). Each box is then tested
-// only against the run of boxes that start inside it along the axis, so no list of open boxes is kept.
+// only against a run of neighbours in those lists (see FindPairs), so no list of open boxes is kept.
 class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
