@@ -197,7 +197,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
         pose.shapeVersion == c->shapeVersion_) {
         Link& link = pose.chain[0];
         const Transform* t = link.transform;
-        if (t == c->gameObject()->transform() && !t->parent() && link.rotation == t->localRotation() &&
+        if (t == p.object->transform() && !t->parent() && link.rotation == t->localRotation() &&
             link.scale == t->localScale()) {
             if (link.position == t->localPosition()) return false;
             link.position = t->localPosition();

@@ -85,15 +85,16 @@ class PhysicsWorld final : public WorldSystem {
         bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
-    // re-read every step), the collider's shape version and the body epoch.
+    // re-read every step), the collider's shape version and the body epoch. The fields a moved root
+    // object's check reads come first, next to the first link.
     struct Pose {
         static constexpr int kChainDepth = 4;
-        Link chain[kChainDepth];
         int chainSize = 0;
         bool deep = false;
         unsigned shapeVersion = 0;
         std::uint64_t bodyEpoch = 0;
         Vector3 boxExtent;  // a box shape's, so a box that only moved is bounded without its axes
+        Link chain[kChainDepth];
     };
     struct Pair {
         std::uint32_t serialA, serialB;  // serialA < serialB
