@@ -16,8 +16,8 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
     return pairs;
 }
 
-// Moving, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all find, also
-// when a few movers are far longer than the rest (they take another way through the sweep).
+// Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
+// find, also when a few movers are far longer than the rest (they take another way through the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     for (int longEvery : {0, 25}) {
         RandomSource random(7);
@@ -41,6 +41,8 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
         for (int step = 0; step < 60; ++step) {
             for (size_t i = 100; i < boxes.size(); ++i) {
                 Vector3 d(0, 0, random.Range(-0.5f, 1.0f));
+                // Now and then a third of the movers jump back to the start, as bodies wrapping round do.
+                if (step % 20 == 10 && i % 3 == 0) d.z -= 60.0f;
                 boxes[i].lo += d;
                 boxes[i].hi += d;
             }
