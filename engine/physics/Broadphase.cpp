@@ -85,9 +85,10 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     // movers that start from `reach` before it to its end; that finds every mover no longer than reach,
     // and a mover that may be longer scans the statics beyond that run itself. Movers scan the movers that
     // start inside them. Each pair is found once.
-    // The reach is about a typical mover's length, so one long mover does not widen every static's scan.
-    const float reach =
-        movers_.empty() ? 0.0f : std::min(longest, 2.0f * total / static_cast<float>(movers_.size()));
+    // The reach is about a typical mover's length, so one long mover does not widen every static's scan
+    // (never below zero, which inverted boxes could otherwise make it).
+    const float typical = movers_.empty() ? 0.0f : 2.0f * total / static_cast<float>(movers_.size());
+    const float reach = std::max(0.0f, std::min(longest, typical));
     auto from = [reach](const Entry& s) { return s.lo - reach; };
     size_t first = 0;
     for (const Entry& s : statics_) {
