@@ -65,13 +65,14 @@ class Component : public Object {
     virtual void OnAppQuit() {}
 
     // Physics messages, sent to the components of a collider's object and of its rigid body's object.
-    virtual void OnTriggerEntered(Collider* /*other*/) {}
-    virtual void OnTriggerLeft(Collider* /*other*/) {}
-    virtual void OnCollided(const Collision& /*collision*/) {}
+    virtual void OnTriggerEntered(Collider* /*other*/) { wantsTriggerEntered_ = false; }
+    virtual void OnTriggerLeft(Collider* /*other*/) { wantsTriggerLeft_ = false; }
+    virtual void OnCollided(const Collision& /*collision*/) { wantsCollided_ = false; }
 
   private:
     friend class World;
     friend class GameObject;
+    friend class PhysicsWorld;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -84,6 +85,10 @@ class Component : public Object {
     bool wantsUpdate_ = true;
     bool wantsPhysicsStep_ = true;
     bool wantsAfterUpdate_ = true;
+    // Likewise for the physics messages: the physics step stops calling a hook that is not overridden.
+    bool wantsTriggerEntered_ = true;
+    bool wantsTriggerLeft_ = true;
+    bool wantsCollided_ = true;
     int worldIndex_ = -1;  // position in the World's behaviour list
     // Positions in the World's per-phase lists (-1 once the component dropped out of that phase).
     int updateSlot_ = -1;

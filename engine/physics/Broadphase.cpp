@@ -1,7 +1,6 @@
 #include "engine/physics/Broadphase.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
@@ -56,58 +55,58 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         membershipVersion_ = input.membershipVersion;
     }
 
-    for (Entry& e : movers_) e = entry(static_cast<size_t>(e.slot));
+    float longest = 0.0f, total = 0.0f;
+    for (Entry& e : movers_) {
+        e = entry(static_cast<size_t>(e.slot));
+        longest = std::max(longest, e.hi - e.lo);
+        total += e.hi - e.lo;
+    }
+    // Insertion sort while the order is nearly kept; a body that jumped far (a respawn, a wrap to the
+    // start of the track) would cost a walk across all the others, so past a budget a full sort is cheaper.
+    const auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
+    size_t budget = 8 * movers_.size() + 64;
     for (size_t i = 1; i < movers_.size(); ++i) {
         Entry v = movers_[i];
         size_t j = i;
-        while (j > 0 && movers_[j - 1].lo > v.lo) {
+        while (j > 0 && movers_[j - 1].lo > v.lo && budget > 0) {
             movers_[j] = movers_[j - 1];
             --j;
+            --budget;
         }
         movers_[j] = v;
+        if (budget == 0) {
+            std::sort(movers_.begin(), movers_.end(), byLo);
+            break;
+        }
     }
 
-    activeStatics_.clear();
-    activeMovers_.clear();
-    // Each list remembers the lowest end it holds, so most purges are a single comparison.
-    float staticsEnd = std::numeric_limits<float>::infinity(), moversEnd = staticsEnd;
-    auto purge = [](std::vector<Entry>& active, float& lowestEnd, float at) {
-        if (!(lowestEnd < at)) return;
-        lowestEnd = std::numeric_limits<float>::infinity();
-        for (size_t k = 0; k < active.size();) {
-            if (active[k].hi < at) {
-                active[k] = active.back();
-                active.pop_back();
-            } else {
-                lowestEnd = std::min(lowestEnd, active[k].hi);
-                ++k;
-            }
+    // Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that
+    // start inside it, or boxes that start before it and reach into it. Each static scans the run of
+    // movers that start from `reach` before it to its end; that finds every mover no longer than reach,
+    // and a mover that may be longer scans the statics beyond that run itself. Movers scan the movers that
+    // start inside them. Each pair is found once.
+    // The reach is about a typical mover's length, so one long mover does not widen every static's scan
+    // (never below zero, which inverted boxes could otherwise make it).
+    const float typical = movers_.empty() ? 0.0f : 2.0f * total / static_cast<float>(movers_.size());
+    const float reach = std::max(0.0f, std::min(longest, typical));
+    auto from = [reach](const Entry& s) { return s.lo - reach; };
+    size_t first = 0;
+    for (const Entry& s : statics_) {
+        while (first < movers_.size() && movers_[first].lo < from(s)) ++first;
+        for (size_t k = first; k < movers_.size() && movers_[k].lo <= s.hi; ++k)
+            if (overlap(s, movers_[k])) pairs.emplace_back(s.slot, movers_[k].slot);
+    }
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        const Entry& m = movers_[i];
+        // Written as the scan above computes it, so the two split the pairs exactly despite rounding.
+        if (m.hi - reach > m.lo) {
+            auto k = std::upper_bound(statics_.begin(), statics_.end(), m.lo,
+                                      [&](float lo, const Entry& s) { return lo < from(s); });
+            for (; k != statics_.end() && k->lo <= m.hi; ++k)
+                if (overlap(m, *k)) pairs.emplace_back(k->slot, m.slot);
         }
-    };
-    auto push = [](std::vector<Entry>& active, float& lowestEnd, const Entry& e) {
-        active.push_back(e);
-        lowestEnd = std::min(lowestEnd, e.hi);
-    };
-    size_t si = 0, mi = 0;
-    // Statics after the last mover still matter while some mover reaches them.
-    while (mi < movers_.size() || (si < statics_.size() && !activeMovers_.empty())) {
-        bool takeStatic = si < statics_.size() && (mi == movers_.size() || statics_[si].lo <= movers_[mi].lo);
-        if (takeStatic) {
-            const Entry s = statics_[si++];
-            purge(activeMovers_, moversEnd, s.lo);
-            for (const Entry& m : activeMovers_)
-                if (overlap(s, m)) pairs.emplace_back(s.slot, m.slot);
-            push(activeStatics_, staticsEnd, s);
-        } else {
-            const Entry m = movers_[mi++];
-            purge(activeMovers_, moversEnd, m.lo);
-            purge(activeStatics_, staticsEnd, m.lo);
-            for (const Entry& s : activeStatics_)
-                if (overlap(m, s)) pairs.emplace_back(s.slot, m.slot);
-            for (const Entry& o : activeMovers_)
-                if (overlap(m, o)) pairs.emplace_back(o.slot, m.slot);
-            push(activeMovers_, moversEnd, m);
-        }
+        for (size_t k = i + 1; k < movers_.size() && movers_[k].lo <= m.hi; ++k)
+            if (overlap(m, movers_[k])) pairs.emplace_back(m.slot, movers_[k].slot);
     }
 }
 

@@ -44,7 +44,8 @@ class AllPairsBroadphase final : public Broadphase {
 
 // Sort and sweep along one axis. Static boxes stay sorted between steps and are re-sorted only when they
 // change; moving boxes keep last step's order and are insertion-sorted, which is close to linear when
-// they move a little each step. One merged sweep tests moving against static and moving against moving.
+// they move a little each step (a full sort takes over when some jumped far). Each box is then tested
+// only against a run of neighbours in those lists (see FindPairs), so no list of open boxes is kept.
 class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
@@ -62,8 +63,6 @@ class SweepBroadphase final : public Broadphase {
     std::uint64_t membershipVersion_ = ~0ull;
     std::vector<Entry> statics_;
     std::vector<Entry> movers_;
-    std::vector<Entry> activeStatics_;
-    std::vector<Entry> activeMovers_;
     std::vector<char> seen_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/KeySort.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -78,20 +79,23 @@ void PhysicsWorld::Register(Collider* c) {
     } else {
         slot = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
+        shapes_.emplace_back();
+        poses_.emplace_back();
         boxes_.emplace_back();
     }
     Proxy& p = proxies_[static_cast<size_t>(slot)];
     p.collider = c;
+    p.object = c->gameObject();
     p.serial = nextSerial_++;
-    p.body = FindBody(c);
-    p.bodyEpoch = bodyEpoch_;
+    SetBody(p, FindBody(c));
+    poses_[static_cast<size_t>(slot)].bodyEpoch = bodyEpoch_;
     c->proxy_ = slot;
     c->serial_ = p.serial;
     BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
     box.alive = true;
     box.serial = p.serial;
     box.isStatic = p.body == nullptr;
-    RefreshShape(p);
+    RefreshShape(slot);
     if (box.isStatic)
         ++staticVersion_;
     else
@@ -107,9 +111,10 @@ void PhysicsWorld::Unregister(Collider* c) {
     else
         ++staticVersion_;
     p.collider = nullptr;
-    p.body = nullptr;
+    p.object = nullptr;
+    SetBody(p, nullptr);
     p.serial = 0;
-    p.chainSize = 0;
+    poses_[slot].chainSize = 0;
     boxes_[slot].alive = false;
     boxes_[slot].serial = 0;
     freeSlots_.push_back(c->proxy_);
@@ -127,11 +132,16 @@ void PhysicsWorld::UnregisterBody(Rigidbody* b) {
     ++bodyEpoch_;
     // No proxy may keep pointing at it until the next sync.
     for (Proxy& p : proxies_)
-        if (p.body == b) p.body = nullptr;
+        if (p.body == b) SetBody(p, nullptr);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
     return c->attachedRigidbody();
+}
+
+void PhysicsWorld::SetBody(Proxy& p, Rigidbody* body) {
+    p.body = body;
+    p.bodyElsewhere = body && body->gameObject() != p.object;
 }
 
 bool PhysicsWorld::IsDynamic(const Rigidbody* b) const {
@@ -140,26 +150,38 @@ bool PhysicsWorld::IsDynamic(const Rigidbody* b) const {
 
 // ---------------------------------------------------------------- proxies
 
-void PhysicsWorld::RefreshShape(Proxy& p) {
+void PhysicsWorld::RefreshShape(int slot) {
+    Proxy& p = proxies_[static_cast<size_t>(slot)];
+    Pose& pose = poses_[static_cast<size_t>(slot)];
     const Collider* c = p.collider;
-    p.shape = c->WorldShape();
+    Shape& shape = shapes_[static_cast<size_t>(slot)];
+    shape = c->WorldShape();
+    if (shape.kind == ShapeKind::Box) pose.boxExtent = shape.BoxExtent();
     p.trigger = c->isTrigger();
-    p.shapeVersion = c->shapeVersion_;
-    p.chainSize = 0;
-    p.deep = false;
+    pose.shapeVersion = c->shapeVersion_;
+    pose.chainSize = 0;
+    pose.deep = false;
     for (const Transform* t = c->transform(); t; t = t->parent()) {
-        if (p.chainSize == Proxy::kChainDepth) {
-            p.deep = true;
+        if (pose.chainSize == Pose::kChainDepth) {
+            pose.deep = true;
             break;
         }
-        p.chain[p.chainSize++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+        pose.chain[pose.chainSize++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
     }
-    UpdateBox(p, boxes_[static_cast<size_t>(c->proxy_)]);
+    UpdateBox(slot);
 }
 
-void PhysicsWorld::UpdateBox(Proxy& p, BroadphaseBox& box) {
-    p.shape.ComputeBounds(box.lo, box.hi);
-    if (!p.trigger) {
+void PhysicsWorld::UpdateBox(int slot) {
+    Vector3 lo, hi;
+    shapes_[static_cast<size_t>(slot)].ComputeBounds(lo, hi);
+    SetBox(slot, lo, hi);
+}
+
+void PhysicsWorld::SetBox(int slot, Vector3 lo, Vector3 hi) {
+    BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
+    box.lo = lo;
+    box.hi = hi;
+    if (!proxies_[static_cast<size_t>(slot)].trigger) {
         Vector3 m(kContactMargin, kContactMargin, kContactMargin);
         box.lo -= m;
         box.hi += m;
@@ -168,42 +190,47 @@ void PhysicsWorld::UpdateBox(Proxy& p, BroadphaseBox& box) {
 
 bool PhysicsWorld::SyncProxy(int slot) {
     Proxy& p = proxies_[static_cast<size_t>(slot)];
+    Pose& pose = poses_[static_cast<size_t>(slot)];
     const Collider* c = p.collider;
     // The common case: a root object that only moved (or did not move at all).
-    if (p.chainSize == 1 && !p.deep && p.bodyEpoch == bodyEpoch_ && p.shapeVersion == c->shapeVersion_) {
-        Link& link = p.chain[0];
+    if (pose.chainSize == 1 && !pose.deep && pose.bodyEpoch == bodyEpoch_ &&
+        pose.shapeVersion == c->shapeVersion_) {
+        Link& link = pose.chain[0];
         const Transform* t = link.transform;
-        if (t == c->gameObject()->transform() && !t->parent() && link.rotation == t->localRotation() &&
+        if (t == p.object->transform() && !t->parent() && link.rotation == t->localRotation() &&
             link.scale == t->localScale()) {
             if (link.position == t->localPosition()) return false;
             link.position = t->localPosition();
-            p.shape.PlaceAt(link.position);
-            BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
-            UpdateBox(p, box);
-            if (box.isStatic) ++staticVersion_;
+            Shape& shape = shapes_[static_cast<size_t>(slot)];
+            shape.PlaceAt(link.position);
+            if (shape.kind == ShapeKind::Box)
+                SetBox(slot, shape.center - pose.boxExtent, shape.center + pose.boxExtent);
+            else
+                UpdateBox(slot);
+            if (boxes_[static_cast<size_t>(slot)].isStatic) ++staticVersion_;
             return true;
         }
     }
     bool chainChanged = false, poseChanged = false;
     size_t i = 0;
-    const auto size = static_cast<size_t>(p.chainSize);
+    const auto size = static_cast<size_t>(pose.chainSize);
     for (const Transform* t = c->transform(); t; t = t->parent(), ++i) {
-        if (i >= size || p.chain[i].transform != t) {
+        if (i >= size || pose.chain[i].transform != t) {
             chainChanged = true;
             break;
         }
-        const Link& link = p.chain[i];
+        const Link& link = pose.chain[i];
         if (!(link.position == t->localPosition() && link.rotation == t->localRotation() &&
               link.scale == t->localScale()))
             poseChanged = true;
     }
-    if (i != size || p.deep) chainChanged = true;
+    if (i != size || pose.deep) chainChanged = true;
     BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
-    if (chainChanged || p.bodyEpoch != bodyEpoch_) {
-        p.bodyEpoch = bodyEpoch_;
+    if (chainChanged || pose.bodyEpoch != bodyEpoch_) {
+        pose.bodyEpoch = bodyEpoch_;
         Rigidbody* body = FindBody(c);
         if (body != p.body) {
-            p.body = body;
+            SetBody(p, body);
             if (box.isStatic != (body == nullptr)) {
                 box.isStatic = body == nullptr;
                 ++staticVersion_;
@@ -211,8 +238,8 @@ bool PhysicsWorld::SyncProxy(int slot) {
             }
         }
     }
-    if (chainChanged || poseChanged || p.shapeVersion != c->shapeVersion_) {
-        RefreshShape(p);
+    if (chainChanged || poseChanged || pose.shapeVersion != c->shapeVersion_) {
+        RefreshShape(slot);
         if (box.isStatic) ++staticVersion_;
         return true;
     }
@@ -266,6 +293,7 @@ void PhysicsWorld::IntegrateDynamicBodies(float dt) {
         Vector3 w = FreezeRotationAxes(b->angularVelocity_ + b->pendingTorque * dt, k);
         b->angularVelocity_ = w;
         b->pendingTorque = Vector3{};
+        if (w == Vector3{}) continue;  // not turning
         float speed = w.magnitude();
         if (speed > 1e-7f)
             t->SetRotation(
@@ -281,8 +309,8 @@ void PhysicsWorld::PushBody(Rigidbody* body, Vector3 push, Vector3 normal) {
     SetWorldPosition(t, WorldPosition(t) + push);
     float into = Vector3::Dot(body->velocity_, normal);
     if (into < 0.0f) body->velocity_ = FreezeAxes(body->velocity_ - normal * into, k);
-    for (Proxy& p : proxies_)
-        if (p.collider && p.body == body) p.shape.Translate(push);
+    for (size_t i = 0; i < proxies_.size(); ++i)
+        if (proxies_[i].collider && proxies_[i].body == body) shapes_[i].Translate(push);
     pushedBodies_.push_back(body);
 }
 
@@ -296,7 +324,7 @@ void PhysicsWorld::ResolveContacts() {
             if (a.trigger || b.trigger || a.body == b.body) continue;
             bool da = IsDynamic(a.body), db = IsDynamic(b.body);
             if (!da && !db) continue;
-            Contact c = ComputeContact(a.shape, b.shape);
+            Contact c = ComputeContact(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
             if (c.depth <= 1e-5f) continue;
             any = true;
             if (da && db) {
@@ -325,9 +353,10 @@ void PhysicsWorld::FindOverlaps() {
         const bool trigger = a.trigger || b.trigger;
         Contact c;
         if (trigger) {
-            if (!ShapesOverlap(a.shape, b.shape)) continue;  // trigger messages carry no contact
+            if (!ShapesOverlap(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]))
+                continue;  // trigger messages carry no contact
         } else {
-            c = ComputeContact(a.shape, b.shape);
+            c = ComputeContact(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
             if (c.depth < -kContactMargin) continue;
         }
         Pair pair;
@@ -346,7 +375,7 @@ void PhysicsWorld::FindOverlaps() {
         keys_.emplace_back(std::uint64_t{current_[k].serialA} << 32 | current_[k].serialB,
                            static_cast<int>(k));
     if (!std::is_sorted(keys_.begin(), keys_.end())) {
-        std::sort(keys_.begin(), keys_.end());
+        SortByKey(keys_, keyScratch_);
         sorted_.clear();
         for (const auto& key : keys_) sorted_.push_back(current_[static_cast<size_t>(key.second)]);
         current_.swap(sorted_);
@@ -399,11 +428,28 @@ void PhysicsWorld::CollectMessages() {
 void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
     const Proxy& a = proxies_[static_cast<size_t>(pair.slotA)];
     const Proxy& b = proxies_[static_cast<size_t>(pair.slotB)];
-    Vector3 va = a.body ? a.body->velocity() : Vector3{};
-    Vector3 vb = b.body ? b.body->velocity() : Vector3{};
+    // Only a collision reports the bodies' velocities; trigger messages leave them unread.
+    Vector3 va, vb;
+    if (kind == MessageKind::Collided) {
+        if (a.body) va = a.body->velocity();
+        if (b.body) vb = b.body->velocity();
+    }
     messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
     ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
     messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
+}
+
+// False once the component showed it does not override the message's hook (the base hook clears the flag).
+bool PhysicsWorld::Hears(const Component& c, MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Entered:
+            return c.wantsTriggerEntered_;
+        case MessageKind::Left:
+            return c.wantsTriggerLeft_;
+        case MessageKind::Collided:
+            return c.wantsCollided_;
+    }
+    return true;
 }
 
 // Handlers may destroy, deactivate or create anything, so nothing is held across a call: slots and serials
@@ -419,17 +465,16 @@ void PhysicsWorld::Dispatch() {
         };
         if (!valid()) continue;
         Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
-        const bool toBody =
-            body && body->gameObject() != proxies_[static_cast<size_t>(m.self)].collider->gameObject();
+        const bool toBody = proxies_[static_cast<size_t>(m.self)].bodyElsewhere;
         for (int target = 0; target < (toBody ? 2 : 1); ++target) {
             for (size_t k = 0;; ++k) {
                 if (!valid()) break;
                 const Proxy& self = proxies_[static_cast<size_t>(m.self)];
                 if (target == 1 && self.body != body) break;  // the body went away
-                GameObject* go = target == 0 ? self.collider->gameObject() : body->gameObject();
+                GameObject* go = target == 0 ? self.object : body->gameObject();
                 if (k >= go->components().size()) break;
                 Component* comp = go->components()[k].get();
-                if (comp->isDestroying()) continue;
+                if (comp->isDestroying() || !Hears(*comp, m.kind)) continue;
                 const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];
                 Collider* other = otherProxy.collider;
                 switch (m.kind) {
@@ -469,11 +514,11 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     Vector3 bestNormal;
     for (size_t i = 0; i < proxies_.size(); ++i) {
         const Proxy& p = proxies_[i];
-        if (!p.collider || p.trigger || !mask.Contains(p.collider->gameObject()->layer())) continue;
+        if (!p.collider || p.trigger || !mask.Contains(p.object->layer())) continue;
         if (!RayHitsBox(origin, d, boxes_[i], best)) continue;
         float t;
         Vector3 n;
-        if (RaycastShape(p.shape, origin, d, best, &t, &n) && (bestSlot < 0 || t < best)) {
+        if (RaycastShape(shapes_[i], origin, d, best, &t, &n) && (bestSlot < 0 || t < best)) {
             best = t;
             bestSlot = static_cast<int>(i);
             bestNormal = n;
@@ -496,10 +541,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     sphere.a = sphere.b = center;
     sphere.radius = radius;
     std::vector<Collider*> out;
-    for (const Proxy& p : proxies_)
-        if (p.collider && mask.Contains(p.collider->gameObject()->layer()) &&
-            ComputeContact(sphere, p.shape).depth >= 0.0f)
-            out.push_back(p.collider);
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        Collider* c = proxies_[i].collider;
+        if (c && mask.Contains(c->gameObject()->layer()) && ComputeContact(sphere, shapes_[i]).depth >= 0.0f)
+            out.push_back(c);
+    }
     return out;
 }
 

@@ -28,6 +28,8 @@
 namespace engine {
 
 class Collider;
+class Component;
+class GameObject;
 class Rigidbody;
 class Transform;
 class World;
@@ -72,19 +74,27 @@ class PhysicsWorld final : public WorldSystem {
         Quaternion rotation;
         Vector3 scale;
     };
+    // Who holds a slot: read for every pair and message, so kept small. Each slot also has a shape and a
+    // pose in arrays of their own (shapes_, poses_), read only by the passes that need them.
     struct Proxy {
         Collider* collider = nullptr;  // null: free slot
+        GameObject* object = nullptr;  // the collider's
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;
-        unsigned shapeVersion = 0;
-        std::uint64_t bodyEpoch = 0;
         bool trigger = false;
-        Shape shape;
-        // The transform and its parents as last seen; deeper chains are re-read every step.
+        bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
+    };
+    // What the shape was computed from: the transform and its parents as last seen (deeper chains are
+    // re-read every step), the collider's shape version and the body epoch. The fields a moved root
+    // object's check reads come first, next to the first link.
+    struct Pose {
         static constexpr int kChainDepth = 4;
-        Link chain[kChainDepth];
         int chainSize = 0;
         bool deep = false;
+        unsigned shapeVersion = 0;
+        std::uint64_t bodyEpoch = 0;
+        Vector3 boxExtent;  // a box shape's, so a box that only moved is bounded without its axes
+        Link chain[kChainDepth];
     };
     struct Pair {
         std::uint32_t serialA, serialB;  // serialA < serialB
@@ -106,9 +116,11 @@ class PhysicsWorld final : public WorldSystem {
 
     void SyncProxies();
     bool SyncProxy(int slot);  // true when the box changed
-    void RefreshShape(Proxy& p);
-    void UpdateBox(Proxy& p, BroadphaseBox& box);
+    void RefreshShape(int slot);
+    void UpdateBox(int slot);
+    void SetBox(int slot, Vector3 lo, Vector3 hi);
     Rigidbody* FindBody(const Collider* c) const;
+    static void SetBody(Proxy& p, Rigidbody* body);
     void MoveKinematicBodies();
     void IntegrateDynamicBodies(float dt);
     void ResolveContacts();
@@ -118,12 +130,15 @@ class PhysicsWorld final : public WorldSystem {
     void QueueMessages(MessageKind kind, const Pair& pair);
     bool StillRegistered(int slot, std::uint32_t serial) const;
     void Dispatch();
+    static bool Hears(const Component& c, MessageKind kind);
     bool IsDynamic(const Rigidbody* b) const;
 
     World& world_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;
     std::vector<Proxy> proxies_;
+    std::vector<Shape> shapes_;
+    std::vector<Pose> poses_;
     std::vector<BroadphaseBox> boxes_;
     std::vector<int> freeSlots_;
     std::vector<Rigidbody*> bodies_;
@@ -133,7 +148,7 @@ class PhysicsWorld final : public WorldSystem {
     std::uint64_t membershipVersion_ = 1;
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> previous_, current_, sorted_;
-    std::vector<std::pair<std::uint64_t, int>> keys_;
+    std::vector<std::pair<std::uint64_t, int>> keys_, keyScratch_;
     std::vector<Message> messages_;
     std::vector<Rigidbody*> pushedBodies_;
     Stats stats_;

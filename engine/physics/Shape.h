@@ -32,6 +32,9 @@ struct Shape {
         return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
     }
     void ComputeBounds(Vector3& lo, Vector3& hi) const;
+    // A box's bounds reach this far from its centre either way; it changes only when the box turns or
+    // resizes.
+    Vector3 BoxExtent() const;
     Vector3 ClosestPoint(Vector3 p) const;
 };
 

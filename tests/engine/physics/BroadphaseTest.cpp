@@ -16,44 +16,50 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
     return pairs;
 }
 
-// Moving, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all find.
+// Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
+// find, also when a few movers are far longer than the rest (they take another way through the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
-    RandomSource random(7);
-    std::vector<BroadphaseBox> boxes(300);
-    std::uint64_t staticVersion = 1, membership = 1;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        auto& b = boxes[i];
-        b.alive = random.value() > 0.1f;
-        b.isStatic = i < 100;
-        b.serial = static_cast<std::uint32_t>(i + 1);
-        // Statics reach past the movers at both ends.
-        Vector3 c(random.Range(-3.0f, 3.0f), random.Range(-1.0f, 1.0f),
-                  b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
-        Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
-        b.lo = c - e;
-        b.hi = c + e;
-    }
-    SweepBroadphase sweep;
-    AllPairsBroadphase all;
-    for (int step = 0; step < 60; ++step) {
-        for (size_t i = 100; i < boxes.size(); ++i) {
-            Vector3 d(0, 0, random.Range(-0.5f, 1.0f));
-            boxes[i].lo += d;
-            boxes[i].hi += d;
+    for (int longEvery : {0, 25}) {
+        RandomSource random(7);
+        std::vector<BroadphaseBox> boxes(300);
+        std::uint64_t staticVersion = 1, membership = 1;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            auto& b = boxes[i];
+            b.alive = random.value() > 0.1f;
+            b.isStatic = i < 100;
+            b.serial = static_cast<std::uint32_t>(i + 1);
+            // Statics reach past the movers at both ends.
+            Vector3 c(random.Range(-3.0f, 3.0f), random.Range(-1.0f, 1.0f),
+                      b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
+            Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
+            if (!b.isStatic && longEvery && i % static_cast<size_t>(longEvery) == 0) e.z = 15.0f;
+            b.lo = c - e;
+            b.hi = c + e;
         }
-        if (step % 7 == 3) {
-            size_t i = static_cast<size_t>(random.Range(0, 300));
-            boxes[i].alive = !boxes[i].alive;
-            if (boxes[i].isStatic)
-                ++staticVersion;
-            else
-                ++membership;
+        SweepBroadphase sweep;
+        AllPairsBroadphase all;
+        for (int step = 0; step < 60; ++step) {
+            for (size_t i = 100; i < boxes.size(); ++i) {
+                Vector3 d(0, 0, random.Range(-0.5f, 1.0f));
+                // Now and then a third of the movers jump back to the start, as bodies wrapping round do.
+                if (step % 20 == 10 && i % 3 == 0) d.z -= 60.0f;
+                boxes[i].lo += d;
+                boxes[i].hi += d;
+            }
+            if (step % 7 == 3) {
+                size_t i = static_cast<size_t>(random.Range(0, 300));
+                boxes[i].alive = !boxes[i].alive;
+                if (boxes[i].isStatic)
+                    ++staticVersion;
+                else
+                    ++membership;
+            }
+            std::vector<std::pair<int, int>> a, b;
+            sweep.FindPairs({boxes, staticVersion, membership}, a);
+            all.FindPairs({boxes, staticVersion, membership}, b);
+            ASSERT_EQ(Sorted(a), Sorted(b)) << "step " << step << ", long every " << longEvery;
+            ASSERT_FALSE(b.empty());
         }
-        std::vector<std::pair<int, int>> a, b;
-        sweep.FindPairs({boxes, staticVersion, membership}, a);
-        all.FindPairs({boxes, staticVersion, membership}, b);
-        ASSERT_EQ(Sorted(a), Sorted(b)) << "step " << step;
-        ASSERT_FALSE(b.empty());
     }
 }
 

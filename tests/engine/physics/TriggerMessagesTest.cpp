@@ -146,4 +146,42 @@ TEST_F(TriggerMessagesTest, HandlersThatWreckTheSceneStopOnlyTheMessagesOfWhatTh
     }
 }
 
+// Hooks a component leaves alone are skipped after their first call; the one it overrides must still come.
+class LeftOnly : public Component {
+  public:
+    explicit LeftOnly(std::vector<std::string>* log) : log_(log) {}
+    void OnTriggerLeft(Collider* other) override {
+        log_->push_back("left-only left " + other->gameObject()->name());
+    }
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+class EnteredOnly : public Component {
+  public:
+    explicit EnteredOnly(std::vector<std::string>* log) : log_(log) {}
+    void OnTriggerEntered(Collider* other) override {
+        log_->push_back("entered-only entered " + other->gameObject()->name());
+    }
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(TriggerMessagesTest, ComponentOverridingOneHookHearsItThroughRepeatedPasses) {
+    Gate("a", 3);
+    Gate("b", 6);
+    auto* runner = GameObject::Create("runner");
+    runner->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    runner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    runner->AddComponent<Mover>(10.0f);
+    runner->AddComponent<LeftOnly>(&log);
+    runner->AddComponent<EnteredOnly>(&log);
+    Seconds(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a entered runner", "entered-only entered a", "a left runner",
+                                             "left-only left a", "b entered runner", "entered-only entered b",
+                                             "b left runner", "left-only left b"}));
+}
+
 }  // namespace
