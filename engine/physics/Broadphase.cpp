@@ -1,6 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +17,34 @@ void AllPairsBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std
             if (BoxesOverlap(a, b)) pairs.emplace_back(i, j);
         }
     }
+}
+
+void SweepBroadphase::SortMovers() {
+    const auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
+    if (!jumped_.empty())
+        movers_.erase(
+            std::remove_if(movers_.begin(), movers_.end(), [](const Entry& e) { return e.slot < 0; }),
+            movers_.end());
+    size_t budget = 8 * movers_.size() + 64;
+    for (size_t i = 1; i < movers_.size(); ++i) {
+        Entry v = movers_[i];
+        size_t j = i;
+        while (j > 0 && movers_[j - 1].lo > v.lo && budget > 0) {
+            movers_[j] = movers_[j - 1];
+            --j;
+            --budget;
+        }
+        movers_[j] = v;
+        if (budget == 0) {
+            std::sort(movers_.begin(), movers_.end(), byLo);
+            break;
+        }
+    }
+    if (jumped_.empty()) return;
+    std::sort(jumped_.begin(), jumped_.end(), byLo);
+    merged_.resize(movers_.size() + jumped_.size());
+    std::merge(movers_.begin(), movers_.end(), jumped_.begin(), jumped_.end(), merged_.begin(), byLo);
+    movers_.swap(merged_);
 }
 
 void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) {
@@ -55,30 +84,24 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         membershipVersion_ = input.membershipVersion;
     }
 
+    // Insertion sort moves a box past every box between its old and new place: a box that moved further
+    // than a few box lengths since last step is taken out, sorted on its own and merged back instead.
+    const float far = 8.0f * typicalLength_;
     float longest = 0.0f, total = 0.0f;
+    jumped_.clear();
     for (Entry& e : movers_) {
+        const float before = e.lo;
         e = entry(static_cast<size_t>(e.slot));
         longest = std::max(longest, e.hi - e.lo);
         total += e.hi - e.lo;
-    }
-    // Insertion sort while the order is nearly kept; a body that jumped far (a respawn, a wrap to the
-    // start of the track) would cost a walk across all the others, so past a budget a full sort is cheaper.
-    const auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
-    size_t budget = 8 * movers_.size() + 64;
-    for (size_t i = 1; i < movers_.size(); ++i) {
-        Entry v = movers_[i];
-        size_t j = i;
-        while (j > 0 && movers_[j - 1].lo > v.lo && budget > 0) {
-            movers_[j] = movers_[j - 1];
-            --j;
-            --budget;
-        }
-        movers_[j] = v;
-        if (budget == 0) {
-            std::sort(movers_.begin(), movers_.end(), byLo);
-            break;
+        if (std::abs(e.lo - before) > far) {
+            jumped_.push_back(e);
+            e.slot = -1;
         }
     }
+    const float typical = movers_.empty() ? 0.0f : 2.0f * total / static_cast<float>(movers_.size());
+    typicalLength_ = typical;
+    SortMovers();
 
     // Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that
     // start inside it, or boxes that start before it and reach into it. Each static scans the run of
@@ -87,26 +110,30 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     // start inside them. Each pair is found once.
     // The reach is about a typical mover's length, so one long mover does not widen every static's scan
     // (never below zero, which inverted boxes could otherwise make it).
-    const float typical = movers_.empty() ? 0.0f : 2.0f * total / static_cast<float>(movers_.size());
     const float reach = std::max(0.0f, std::min(longest, typical));
     auto from = [reach](const Entry& s) { return s.lo - reach; };
+    // Plain pointers: appending a pair must not make every test reload the lists.
+    const Entry* const movers = movers_.data();
+    const size_t moverCount = movers_.size();
+    const Entry* const statics = statics_.data();
+    const Entry* const staticsEnd = statics + statics_.size();
     size_t first = 0;
-    for (const Entry& s : statics_) {
-        while (first < movers_.size() && movers_[first].lo < from(s)) ++first;
-        for (size_t k = first; k < movers_.size() && movers_[k].lo <= s.hi; ++k)
-            if (overlap(s, movers_[k])) pairs.emplace_back(s.slot, movers_[k].slot);
+    for (const Entry* s = statics; s != staticsEnd; ++s) {
+        while (first < moverCount && movers[first].lo < from(*s)) ++first;
+        for (size_t k = first; k < moverCount && movers[k].lo <= s->hi; ++k)
+            if (overlap(*s, movers[k])) pairs.emplace_back(s->slot, movers[k].slot);
     }
-    for (size_t i = 0; i < movers_.size(); ++i) {
-        const Entry& m = movers_[i];
+    for (size_t i = 0; i < moverCount; ++i) {
+        const Entry& m = movers[i];
         // Written as the scan above computes it, so the two split the pairs exactly despite rounding.
         if (m.hi - reach > m.lo) {
-            auto k = std::upper_bound(statics_.begin(), statics_.end(), m.lo,
-                                      [&](float lo, const Entry& s) { return lo < from(s); });
-            for (; k != statics_.end() && k->lo <= m.hi; ++k)
+            const Entry* k = std::upper_bound(statics, staticsEnd, m.lo,
+                                              [&](float lo, const Entry& s) { return lo < from(s); });
+            for (; k != staticsEnd && k->lo <= m.hi; ++k)
                 if (overlap(m, *k)) pairs.emplace_back(k->slot, m.slot);
         }
-        for (size_t k = i + 1; k < movers_.size() && movers_[k].lo <= m.hi; ++k)
-            if (overlap(m, movers_[k])) pairs.emplace_back(m.slot, movers_[k].slot);
+        for (size_t k = i + 1; k < moverCount && movers[k].lo <= m.hi; ++k)
+            if (overlap(m, movers[k])) pairs.emplace_back(m.slot, movers[k].slot);
     }
 }
 

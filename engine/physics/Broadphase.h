@@ -44,8 +44,9 @@ class AllPairsBroadphase final : public Broadphase {
 
 // Sort and sweep along one axis. Static boxes stay sorted between steps and are re-sorted only when they
 // change; moving boxes keep last step's order and are insertion-sorted, which is close to linear when
-// they move a little each step (a full sort takes over when some jumped far). Each box is then tested
-// only against a run of neighbours in those lists (see FindPairs), so no list of open boxes is kept.
+// they move a little each step. Boxes that jumped far (a respawn, a wrap to the start of the track) are
+// taken out, sorted on their own and merged back, so they cost no walk across the others. Each box is then
+// tested only against a run of neighbours in those lists (see FindPairs), so no list of open boxes is kept.
 class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
@@ -58,11 +59,17 @@ class SweepBroadphase final : public Broadphase {
         Vector3 min, max;
         int slot;
     };
+    // Sorts movers_ by low end; the ones in jumped_ are marked in movers_ and merged back.
+    void SortMovers();
+
     int axis_;
+    float typicalLength_ = 0.0f;  // of last step's movers
     std::uint64_t staticVersion_ = ~0ull;
     std::uint64_t membershipVersion_ = ~0ull;
     std::vector<Entry> statics_;
     std::vector<Entry> movers_;
+    std::vector<Entry> jumped_;  // movers that moved far this step
+    std::vector<Entry> merged_;
     std::vector<char> seen_;
 };
 
