@@ -361,9 +361,11 @@ void TweenManager::Kill(std::string_view id) {
 }
 
 void TweenManager::Complete(std::string_view id) {
-    const auto entry = ids_.Find(id);
-    if (entry == tween_detail::IdTable::kNone) return;
-    while (!ids_.members(entry).empty()) CompleteSlot(ids_.members(entry).back());
+    // Completing a tween that has not started reads its start value, which for a getter is the caller's
+    // code: it may create ids and move the table, so the id is looked up again each time.
+    for (auto entry = ids_.Find(id); entry != tween_detail::IdTable::kNone && !ids_.members(entry).empty();
+         entry = ids_.Find(id))
+        CompleteSlot(ids_.members(entry).back());
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {

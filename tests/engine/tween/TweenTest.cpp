@@ -432,8 +432,35 @@ TEST_F(TweenTest, CompletingASequenceSkipsAWaitingStepWhoseTargetWasDestroyed) {
         .SetId("walk");
     Frames(2);
     Object::DestroyImmediate(later);
-    Frames(2);  // frames in which nothing dies; the second step still waits for its turn
+    Frames(2);                // frames in which nothing dies; the second step still waits for its turn
     Tween::Complete("walk");  // AddressSanitizer reports any write into the freed transform
     EXPECT_EQ(t_->localPosition().x, 1.0f);
     EXPECT_FALSE(Tween::IsTweening("walk"));
+}
+
+TEST_F(TweenTest, CompletingByIdSurvivesAGetterThatCreatesManyIds) {
+    // The getter runs when Complete starts the tween; the ids it makes grow the id table under it. Several
+    // sizes, so the id being completed lands on different places of the grown table.
+    std::vector<float> others(3000);
+    for (int round = 0; round < 12; ++round) {
+        const std::string prefix = "r" + std::to_string(round) + "-";
+        const int count = 40 + round * 230;
+        float value = 0.0f;
+        Tween::To(
+            [&] {
+                for (int i = 0; i < count; ++i)
+                    Tween::To(go_, &others[static_cast<size_t>(i)], 1.0f, 100.0f)
+                        .SetId(prefix + std::to_string(i));
+                return value;
+            },
+            [&](float v) { value = v; }, 5.0f, 1.0f)
+            .SetDelay(1.0f)
+            .SetId(prefix + "late");
+        Tween::Complete(prefix + "late");
+        EXPECT_EQ(value, 5.0f);
+        EXPECT_FALSE(Tween::IsTweening(prefix + "late"));
+        int running = 0;
+        for (int i = 0; i < count; ++i) running += Tween::IsTweening(prefix + std::to_string(i));
+        EXPECT_EQ(running, count) << "round " << round;  // completing "late" reached none of them
+    }
 }
