@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/object/World.h"
 #include "engine/settings/Log.h"
@@ -14,6 +16,10 @@ using tween_detail::State;
 using tween_detail::Timing;
 
 namespace {
+// Custom tracks read and write through the caller's getter and setter, which may create tweens (moving
+// the pool's arrays) or destroy objects; the built-in tracks run no code of the caller's.
+template <class Track>
+constexpr bool kCallsOut = std::is_same_v<Track, tween_detail::CustomTrack>;
 // The facade's shortcut to the current World's manager; cleared when that manager goes away.
 const World* g_cachedWorld = nullptr;
 constexpr size_t kPrefetchAhead = 16;
@@ -156,7 +162,7 @@ TweenKey TweenManager::AddSequence() {
 void TweenManager::TweenPhase(float dt) {
     CompactAll();
     const uint64_t epoch = Object::destroyedCount();
-    updating_ = true;
+    pinned_ = true;
     UpdatePool(floats_, dt);
     UpdatePool(vectors_, dt);
     UpdatePool(rotations_, dt);
@@ -165,7 +171,7 @@ void TweenManager::TweenPhase(float dt) {
     // Sequences created by a callback this frame wait for the next one.
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) AdvanceSequence(*sequences_[i], dt);
-    updating_ = false;
+    pinned_ = false;
     // Every record met this frame was checked (or nothing died since the last check), and records created
     // since had live targets: unless something died meanwhile, all targets are alive at this count.
     if (Object::destroyedCount() == epoch) verifiedEpoch_ = epoch;
@@ -217,7 +223,8 @@ void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
                 }
                 c.elapsed = e;
                 track.Apply(c.Position(p));
-                if (c.hasUpdate) {
+                if constexpr (kCallsOut<Track>) reload();
+                if (clocks[i].hasUpdate) {
                     RunUpdate(pool.slots[i]);
                     reload();
                 }
@@ -237,33 +244,32 @@ template <class Track>
 bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
     *left = 0.0f;
     bool finished = false;
-    bool hasUpdate;
+    if (!pool.timings[i].started) {
+        Timing& tm = pool.timings[i];
+        if (tm.delay > 0.0f) {
+            tm.delay -= dt;
+            if (tm.delay > 0.0f) return false;
+            dt = -tm.delay;
+            tm.delay = 0.0f;
+        }
+        if (pool.tracks[i].Alive()) {
+            StartTrack(pool.tracks[i]);
+            pool.timings[i].started = true;
+            if (pool.clocks[i].state == State::Waiting) pool.clocks[i].state = State::Running;
+        }
+    }
+    if (!pool.tracks[i].Alive()) {
+        const uint32_t s = pool.slots[i];
+        if (slots_[s].sequence != kNoSlot) {
+            KillSequence(slots_[s].sequence);
+        } else {
+            MarkDead(s);
+        }
+        return true;
+    }
     {
         Clock& c = pool.clocks[i];
         Timing& tm = pool.timings[i];
-        Track& track = pool.tracks[i];
-        if (!tm.started) {
-            if (tm.delay > 0.0f) {
-                tm.delay -= dt;
-                if (tm.delay > 0.0f) return false;
-                dt = -tm.delay;
-                tm.delay = 0.0f;
-            }
-            if (track.Alive()) {
-                StartTrack(track);
-                tm.started = true;
-                if (c.state == State::Waiting) c.state = State::Running;
-            }
-        }
-        if (!track.Alive()) {
-            const uint32_t s = pool.slots[i];
-            if (slots_[s].sequence != kNoSlot) {
-                KillSequence(slots_[s].sequence);
-            } else {
-                MarkDead(s);
-            }
-            return true;
-        }
         if (tm.duration <= 0.0f) {
             tween_detail::JumpToEnd(c, tm);
             finished = true;
@@ -285,13 +291,15 @@ bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
                     c.base += 1.0f;
             }
         }
-        track.Apply(c.Position(finished ? 1.0f : std::min(c.elapsed * c.invDuration, 1.0f)));
-        if (finished) {
-            c.state = State::Dead;
-            ++pool.dead;
-        }
-        hasUpdate = c.hasUpdate;
+        pool.tracks[i].Apply(c.Position(finished ? 1.0f : std::min(c.elapsed * c.invDuration, 1.0f)));
     }
+    // The clock is looked up again: a setter may have moved the arrays.
+    Clock& c = pool.clocks[i];
+    if (finished) {
+        c.state = State::Dead;
+        ++pool.dead;
+    }
+    const bool hasUpdate = c.hasUpdate;
     const uint32_t s = pool.slots[i];
     const uint32_t generation = slots_[s].generation;
     if (hasUpdate) RunUpdate(s);
@@ -404,20 +412,21 @@ void TweenManager::CompleteSlot(uint32_t s) {
 
 template <class Track>
 void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i) {
-    Clock& c = pool.clocks[i];
-    Timing& tm = pool.timings[i];
-    Track& track = pool.tracks[i];
+    // A getter or setter run below may add records; compaction waits so `i` stays this record.
+    const bool wasPinned = std::exchange(pinned_, true);
     // The frame loop checked every record it visits when nothing had died since; it does not visit held
     // sequence steps.
-    const bool knownAlive = c.state != State::Held && Object::destroyedCount() == verifiedEpoch_;
-    if (knownAlive || track.Alive()) {
-        if (!tm.started) {
-            StartTrack(track);
-            tm.started = true;
+    const bool knownAlive = pool.clocks[i].state != State::Held && Object::destroyedCount() == verifiedEpoch_;
+    if (knownAlive || pool.tracks[i].Alive()) {
+        if (!pool.timings[i].started) {
+            StartTrack(pool.tracks[i]);
+            pool.timings[i].started = true;
         }
-        tween_detail::JumpToEnd(c, tm);
-        track.Apply(c.Position(1.0f));
+        tween_detail::JumpToEnd(pool.clocks[i], pool.timings[i]);
+        // A getter may have destroyed the target.
+        if (!kCallsOut<Track> || pool.tracks[i].Alive()) pool.tracks[i].Apply(pool.clocks[i].Position(1.0f));
     }
+    pinned_ = wasPinned;
     MarkDead(pool.slots[i]);
 }
 
@@ -573,7 +582,7 @@ void TweenManager::CompactAll() {
 
 // Outside the frame loop, dead records are dropped once they outnumber the live ones.
 void TweenManager::MaybeCompact() {
-    if (!updating_ && dead_ > 64 && dead_ > live_) CompactAll();
+    if (!pinned_ && dead_ > 64 && dead_ > live_) CompactAll();
 }
 
 // ---------------------------------------------------------------- ids

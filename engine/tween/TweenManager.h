@@ -164,7 +164,8 @@ class TweenManager : public WorldSystem {
     std::vector<uint32_t> freeSlots_;
     size_t live_ = 0;
     size_t dead_ = 0;
-    bool updating_ = false;
+    // Records keep their places: the frame loop or a completion holds their indices, so no compaction.
+    bool pinned_ = false;
     // Object::destroyedCount() at which every running record's target was known alive.
     uint64_t verifiedEpoch_ = ~uint64_t{0};
 

@@ -464,3 +464,47 @@ TEST_F(TweenTest, CompletingByIdSurvivesAGetterThatCreatesManyIds) {
         EXPECT_EQ(running, count) << "round " << round;  // completing "late" reached none of them
     }
 }
+
+// Getters and setters are the caller's code: ones that start tweens of their own grow the arrays the
+// running tween lives in (AddressSanitizer reports a write through a stale reference).
+TEST_F(TweenTest, AGetterOrSetterThatStartsTweensLeavesItsOwnTweenIntact) {
+    float sink = 0.0f;
+    auto spawn = [&] {
+        for (int i = 0; i < 300; ++i) Tween::To([&] { return sink; }, [&](float v) { sink = v; }, 1.0f, 5.0f);
+    };
+    float value = 0.0f;
+    int writes = 0;
+    bool completed = false;
+    Tween::To(
+        [&] {
+            spawn();
+            return value;
+        },
+        [&](float v) {
+            value = v;
+            if (++writes % 10 == 0) spawn();
+        },
+        2.0f, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { completed = true; });
+    Seconds(1.0f);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(value, 2.0f);
+
+    float other = 0.0f;
+    Tween::To(
+        [&] {
+            spawn();
+            return other;
+        },
+        [&](float v) {
+            other = v;
+            spawn();
+        },
+        3.0f, 1.0f)
+        .SetDelay(1.0f)
+        .SetId("late");
+    Tween::Complete("late");
+    EXPECT_EQ(other, 3.0f);
+    EXPECT_FALSE(Tween::IsTweening("late"));
+}
