@@ -294,16 +294,17 @@ bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
         pool.tracks[i].Apply(c.Position(finished ? 1.0f : std::min(c.elapsed * c.invDuration, 1.0f)));
     }
     // The clock is looked up again: a setter may have moved the arrays.
-    Clock& c = pool.clocks[i];
-    if (finished) {
-        c.state = State::Dead;
-        ++pool.dead;
-    }
-    const bool hasUpdate = c.hasUpdate;
+    const bool hasUpdate = pool.clocks[i].hasUpdate;
     const uint32_t s = pool.slots[i];
     const uint32_t generation = slots_[s].generation;
     if (hasUpdate) RunUpdate(s);
-    if (finished && slots_[s].live && slots_[s].generation == generation) Finish(s);
+    // Unless the update callback killed or completed it, the record dies with its slot: a live slot's
+    // record is never dead, which lets a kill mark it without reading it.
+    if (finished && slots_[s].live && slots_[s].generation == generation) {
+        pool.clocks[i].state = State::Dead;
+        ++pool.dead;
+        Finish(s);
+    }
     return finished;
 }
 
@@ -370,10 +371,13 @@ void TweenManager::Kill(std::string_view id) {
 
 void TweenManager::Complete(std::string_view id) {
     // Completing a tween that has not started reads its start value, which for a getter is the caller's
-    // code: it may create ids and move the table, so the id is looked up again each time.
-    for (auto entry = ids_.Find(id); entry != tween_detail::IdTable::kNone && !ids_.members(entry).empty();
-         entry = ids_.Find(id))
+    // code: it may create ids and rebuild the table, and then the id is looked up again.
+    auto entry = ids_.Find(id);
+    while (entry != tween_detail::IdTable::kNone && !ids_.members(entry).empty()) {
+        const uint64_t rebuilds = ids_.rebuilds();
         CompleteSlot(ids_.members(entry).back());
+        if (ids_.rebuilds() != rebuilds) entry = ids_.Find(id);
+    }
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
@@ -406,17 +410,17 @@ void TweenManager::CompleteSlot(uint32_t s) {
     } else if (slot.kind == Kind::Sequence) {
         CompleteSequence(s);
     } else {
-        VisitPool(slot.kind, [&](auto& pool) { CompleteRecord(pool, slot.dense); });
+        VisitPool(slot.kind, [&](auto& pool) { CompleteRecord(pool, slot.dense, s, false); });
     }
 }
 
 template <class Track>
-void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i) {
+void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool sequenceStep) {
     // A getter or setter run below may add records; compaction waits so `i` stays this record.
     const bool wasPinned = std::exchange(pinned_, true);
-    // The frame loop checked every record it visits when nothing had died since; it does not visit held
+    // The frame loop checked every record it visits when nothing had died since; it does not visit
     // sequence steps.
-    const bool knownAlive = pool.clocks[i].state != State::Held && Object::destroyedCount() == verifiedEpoch_;
+    const bool knownAlive = !sequenceStep && Object::destroyedCount() == verifiedEpoch_;
     if (knownAlive || pool.tracks[i].Alive()) {
         if (!pool.timings[i].started) {
             StartTrack(pool.tracks[i]);
@@ -427,7 +431,7 @@ void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i) {
         if (!kCallsOut<Track> || pool.tracks[i].Alive()) pool.tracks[i].Apply(pool.clocks[i].Position(1.0f));
     }
     pinned_ = wasPinned;
-    MarkDead(pool.slots[i]);
+    MarkDead(s);
 }
 
 void TweenManager::KillSequence(uint32_t s) {
@@ -447,7 +451,7 @@ void TweenManager::CompleteSequence(uint32_t s) {
         const auto& step = seq.steps[k];
         if (step.slot == kNoSlot || !StepAlive(step)) continue;
         const Slot& stepSlot = slots_[step.slot];
-        VisitPool(stepSlot.kind, [&](auto& pool) { CompleteRecord(pool, stepSlot.dense); });
+        VisitPool(stepSlot.kind, [&](auto& pool) { CompleteRecord(pool, stepSlot.dense, step.slot, true); });
     }
     seq.current = seq.steps.size();
     KillSequence(s);
@@ -458,12 +462,10 @@ void TweenManager::MarkDead(uint32_t s) {
     Slot& slot = slots_[s];
     if (!slot.live) return;
     if (slot.kind != Kind::Sequence) {
+        // Written, not read first: the record of a live slot is never dead yet.
         VisitPool(slot.kind, [&](auto& pool) {
-            Clock& c = pool.clocks[slot.dense];
-            if (c.state != State::Dead) {
-                c.state = State::Dead;
-                ++pool.dead;
-            }
+            pool.clocks[slot.dense].state = State::Dead;
+            ++pool.dead;
         });
     }
     Retire(s);

@@ -126,7 +126,7 @@ class TweenManager : public WorldSystem {
     template <class Track>
     bool StepOne(Pool<Track>& pool, size_t i, float dt, float* left);
     template <class Track>
-    void CompleteRecord(Pool<Track>& pool, size_t i);
+    void CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool sequenceStep);
     template <class Track>
     void Compact(Pool<Track>& pool);
     template <class Track>

@@ -35,6 +35,8 @@ class IdTable {
     size_t size() const { return used_; }
     // Drops the ids that no slot carries any more.
     void SweepUnused();
+    // Counts rebuilds: an index found before stays valid while this stays the same.
+    uint64_t rebuilds() const { return rebuilds_; }
 
   private:
     static constexpr size_t kInlineChars = 27;
@@ -49,16 +51,19 @@ class IdTable {
         std::string_view key() const {
             return {length <= kInlineChars ? inlineChars : longChars.get(), length};
         }
+        bool Holds(uint64_t h, std::string_view id) const;
     };
     static_assert(sizeof(Entry) == 64);
 
     static uint64_t Hash(std::string_view id);
+    Index Find(uint64_t hash, std::string_view id) const;  // on a table with entries
     Index FreePosition(uint64_t hash) const;
     // Moves the entries worth keeping into a table of `capacity` (a power of two).
     void Rebuild(size_t capacity, bool dropUnused);
 
     std::vector<Entry> entries_;  // linear probing; no entry is removed between rebuilds
     size_t used_ = 0;
+    uint64_t rebuilds_ = 0;
     size_t sweepAt_ = 1024;
     MovedFn moved_;
     // Kill-then-restart asks for the same id twice in a row.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using engine::tween_detail::IdTable;
 
@@ -62,5 +63,27 @@ TEST(IdTableTest, SweepDropsOnlyIdsNoSlotCarries) {
             ASSERT_NE(e, IdTable::kNone) << IdOf(i);
             EXPECT_EQ(e, h.at[static_cast<uint32_t>(i)]);
         }
+    }
+}
+
+TEST(IdTableTest, IdsOfEveryLengthThatDifferInOneCharacterAreDistinct) {
+    // Keys are compared and hashed a word at a time; a difference in any place must count.
+    Holder h;
+    std::vector<std::string> ids;
+    for (size_t length = 0; length <= 40; ++length) {
+        ids.emplace_back(length, 'a');
+        for (size_t at = 0; at < length; ++at) {
+            std::string id(length, 'a');
+            id[at] = 'b';
+            ids.push_back(id);
+        }
+    }
+    for (size_t i = 0; i < ids.size(); ++i) h.Give(static_cast<uint32_t>(i), ids[i]);
+    EXPECT_EQ(h.table.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const IdTable::Index e = h.table.Find(ids[i]);
+        ASSERT_NE(e, IdTable::kNone) << '"' << ids[i] << '"';
+        EXPECT_EQ(h.table.key(e), ids[i]);
+        EXPECT_EQ(h.table.members(e).back(), static_cast<uint32_t>(i));
     }
 }
