@@ -14,6 +14,11 @@ Routine InvokeAfter(std::function<void()> action, float delay) {
 }
 }  // namespace
 
+void Component::StopHearing(bool& wants) {
+    wants = false;
+    if (gameObject_) gameObject_->RecountMessageHooks();
+}
+
 Routine Component::StartRoutine(Routine routine) {
     if (!routine.valid() || routine.done()) return routine;
     if (!active_) {
@@ -29,7 +34,9 @@ void Component::StopRoutine(const Routine& routine) {
     if (routine.valid()) world().routines().Stop(*routine.state());
 }
 
-void Component::StopAllRoutines() { world().routines().StopAllFor(this); }
+void Component::StopAllRoutines() {
+    world().routines().StopAllFor(this);
+}
 
 void Component::Invoke(std::function<void()> action, float delay) {
     Routine r = InvokeAfter(std::move(action), delay);
@@ -37,6 +44,8 @@ void Component::Invoke(std::function<void()> action, float delay) {
     StartRoutine(r);
 }
 
-void Component::CancelInvoke() { world().routines().StopAllFor(this, true); }
+void Component::CancelInvoke() {
+    world().routines().StopAllFor(this, true);
+}
 
 }  // namespace engine

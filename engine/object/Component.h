@@ -65,14 +65,23 @@ class Component : public Object {
     virtual void OnAppQuit() {}
 
     // Physics messages, sent to the components of a collider's object and of its rigid body's object.
-    virtual void OnTriggerEntered(Collider* /*other*/) { wantsTriggerEntered_ = false; }
-    virtual void OnTriggerLeft(Collider* /*other*/) { wantsTriggerLeft_ = false; }
-    virtual void OnCollided(const Collision& /*collision*/) { wantsCollided_ = false; }
+    virtual void OnTriggerEntered(Collider* /*other*/) { StopHearing(wantsTriggerEntered_); }
+    virtual void OnTriggerLeft(Collider* /*other*/) { StopHearing(wantsTriggerLeft_); }
+    virtual void OnCollided(const Collision& /*collision*/) { StopHearing(wantsCollided_); }
+
+    // The physics messages as bits, for GameObject::messageHooks().
+    static constexpr unsigned char kHearsTriggerEntered = 1, kHearsTriggerLeft = 2, kHearsCollided = 4;
+    unsigned char messageHooks() const {
+        return (wantsTriggerEntered_ ? kHearsTriggerEntered : 0) |
+               (wantsTriggerLeft_ ? kHearsTriggerLeft : 0) | (wantsCollided_ ? kHearsCollided : 0);
+    }
 
   private:
     friend class World;
     friend class GameObject;
     friend class PhysicsWorld;
+    // Clears a message hook's flag and lets the object know.
+    void StopHearing(bool& wants);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world) { SetName(std::move(name)); }
+GameObject::GameObject(World& world, std::string name) : world_(&world) {
+    SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     // The Transform goes last: other components may still read it while they are torn down.
@@ -20,14 +22,31 @@ GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent, false);
 }
 
-void GameObject::SetActive(bool value) { world_->SetActive(this, value); }
+void GameObject::SetActive(bool value) {
+    world_->SetActive(this, value);
+}
 
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (raw->messageHooks() != 0) {
+        if (messageHooks_ == 0) firstHearing_ = static_cast<std::uint32_t>(components_.size() - 1);
+        messageHooks_ |= raw->messageHooks();
+    }
     world_->OnComponentAttached(raw);
     return raw;
+}
+
+void GameObject::RecountMessageHooks() {
+    messageHooks_ = 0;
+    firstHearing_ = 0;
+    for (size_t i = components_.size(); i-- > 0;) {
+        if (const unsigned char hooks = components_[i]->messageHooks(); hooks != 0) {
+            messageHooks_ |= hooks;
+            firstHearing_ = static_cast<std::uint32_t>(i);
+        }
+    }
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
@@ -38,11 +57,18 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->active_ = old->active_;
     transform_ = t.get();
     components_[0] = std::move(t);
+    RecountMessageHooks();
 }
 
 // Component members that need the full GameObject.
-Transform* Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-void Component::SetEnabled(bool value) { gameObject_->world().SetEnabled(this, value); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
+void Component::SetEnabled(bool value) {
+    gameObject_->world().SetEnabled(this, value);
+}
 
 }  // namespace engine

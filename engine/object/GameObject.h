@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,7 +13,7 @@ namespace engine {
 
 // A named node of a scene: a Transform plus components, in the order they were added.
 class GameObject final : public Object {
-public:
+  public:
     // Creates an active object in the active scene (or under `parent`, in the parent's scene).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // Same, but starts inactive: a builder adds its components, then activates it once they all exist.
@@ -51,9 +52,16 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The physics messages some component here may still hear (Component::messageHooks() of them all):
+    // the physics step passes over an object whose components all showed they do not override a hook.
+    unsigned char messageHooks() const { return messageHooks_; }
+    // Index of the first component that may hear one; the ones before need no visit.
+    size_t firstHearingComponent() const { return firstHearing_; }
 
-private:
+  private:
     friend class World;
+    friend class Component;
+    void RecountMessageHooks();
     explicit GameObject(World& world, std::string name);
     Component* Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
@@ -63,6 +71,8 @@ private:
     World* world_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned char messageHooks_ = 0;
+    std::uint32_t firstHearing_ = 0;
     std::string tag_ = "Untagged";
     std::string templateName_;
     int layer_ = 0;

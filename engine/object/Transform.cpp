@@ -89,7 +89,9 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -104,14 +106,18 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
-    if (space == Space::Self) SetPosition(position() + TransformDirection(delta));
-    else SetPosition(position() + delta);
+    if (space == Space::Self)
+        SetPosition(position() + TransformDirection(delta));
+    else
+        SetPosition(position() + delta);
 }
 
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion r = Quaternion::Euler(euler);
-    if (space == Space::Self) localRotation_ = (localRotation_ * r).normalized();
-    else SetRotation((r * rotation()).normalized());
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * r).normalized();
+    else
+        SetRotation((r * rotation()).normalized());
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
@@ -120,6 +126,7 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
 }
 
 void Transform::TakeOverFrom(Transform& old) {
+    ++replacements_;
     parent_ = old.parent_;
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     children_ = std::move(old.children_);

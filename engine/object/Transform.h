@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ enum class Space { World, Self };
 // Position, rotation and scale of a GameObject within its parent. Every GameObject has exactly one, first
 // among its components.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override;
 
@@ -70,15 +71,20 @@ public:
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
-protected:
+    // How many transforms were replaced by another (RectTransform) so far, in any World: a cached
+    // pointer to an object's transform stays valid while this stays the same.
+    static std::uint64_t replacements() { return replacements_; }
+
+  protected:
     // Subclasses that replace an object's Transform (RectTransform) take over the hierarchy of the old one.
     void TakeOverFrom(Transform& old);
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
 
+    static inline std::uint64_t replacements_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;

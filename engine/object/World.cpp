@@ -163,6 +163,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     t->created_ = true;
     t->active_ = go->activeInHierarchy_;
     go->transform_ = t.get();
+    go->messageHooks_ = t->messageHooks();
+    go->firstHearing_ = 0;
     go->components_.push_back(std::move(t));
     if (parent) {
         go->transform_->parent_ = parent;
@@ -399,9 +401,11 @@ void World::DestroyComponentNow(Component* c) {
     if (!alive) return;
     RemoveFromLists(c);
     routines_.StopAllFor(c);
-    auto& comps = c->gameObject_->components_;
+    GameObject* go = c->gameObject_;
+    auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);
+    go->RecountMessageHooks();
 }
 
 void World::RemoveFromLists(Component* c) {

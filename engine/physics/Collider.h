@@ -19,7 +19,7 @@ class Collider : public Component {
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool v) {
         isTrigger_ = v;
-        ++shapeVersion_;
+        ShapeChanged();
     }
     // World-space axis-aligned bounds.
     Bounds bounds() const;
@@ -34,10 +34,16 @@ class Collider : public Component {
     void OnDeactivate() override;
 
   protected:
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged() {
+        ++shapeVersion_;
+        ++shapeEdits_;
+    }
 
   private:
     friend class PhysicsWorld;
+    // Shape changes of all colliders in any World: while it stays the same, no collider's shape needs
+    // checking.
+    static inline std::uint64_t shapeEdits_ = 0;
     bool isTrigger_ = false;
     unsigned shapeVersion_ = 0;
     int proxy_ = -1;            // slot in the physics world while registered

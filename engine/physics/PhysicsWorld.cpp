@@ -123,12 +123,16 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody* b) {
-    if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
+    auto same = [b](const BodyRef& r) { return r.body == b; };
+    if (std::find_if(bodies_.begin(), bodies_.end(), same) == bodies_.end())
+        bodies_.push_back({b, b->gameObject()->transform()});
     ++bodyEpoch_;
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* b) {
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+    bodies_.erase(
+        std::remove_if(bodies_.begin(), bodies_.end(), [b](const BodyRef& r) { return r.body == b; }),
+        bodies_.end());
     ++bodyEpoch_;
     // No proxy may keep pointing at it until the next sync.
     for (Proxy& p : proxies_)
@@ -192,13 +196,14 @@ bool PhysicsWorld::SyncProxy(int slot) {
     Proxy& p = proxies_[static_cast<size_t>(slot)];
     Pose& pose = poses_[static_cast<size_t>(slot)];
     const Collider* c = p.collider;
-    // The common case: a root object that only moved (or did not move at all).
+    // The common case: a root object that only moved (or did not move at all). Unless some collider's
+    // shape or some object's transform was replaced since the last sync, only the transform is read.
     if (pose.chainSize == 1 && !pose.deep && pose.bodyEpoch == bodyEpoch_ &&
-        pose.shapeVersion == c->shapeVersion_) {
+        (!checkShapes_ || pose.shapeVersion == c->shapeVersion_)) {
         Link& link = pose.chain[0];
         const Transform* t = link.transform;
-        if (t == p.object->transform() && !t->parent() && link.rotation == t->localRotation() &&
-            link.scale == t->localScale()) {
+        if ((!checkTransforms_ || t == p.object->transform()) && !t->parent() &&
+            link.rotation == t->localRotation() && link.scale == t->localScale()) {
             if (link.position == t->localPosition()) return false;
             link.position = t->localPosition();
             Shape& shape = shapes_[static_cast<size_t>(slot)];
@@ -247,14 +252,23 @@ bool PhysicsWorld::SyncProxy(int slot) {
 }
 
 void PhysicsWorld::SyncProxies() {
+    const std::uint64_t shapeEdits = Collider::shapeEdits_, replacements = Transform::replacements();
+    checkShapes_ = shapeEdits != seenShapeEdits_;
+    checkTransforms_ = replacements != seenReplacements_;
     for (size_t i = 0; i < proxies_.size(); ++i)
         if (proxies_[i].collider) SyncProxy(static_cast<int>(i));
+    seenShapeEdits_ = shapeEdits;
+    seenReplacements_ = replacements;
 }
 
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
     stats_ = {};
+    if (Transform::replacements() != bodyTransformsAt_) {
+        for (BodyRef& r : bodies_) r.transform = r.body->gameObject()->transform();
+        bodyTransformsAt_ = Transform::replacements();
+    }
     MoveKinematicBodies();
     IntegrateDynamicBodies(dt);
     SyncProxies();
@@ -268,15 +282,15 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::MoveKinematicBodies() {
-    for (Rigidbody* b : bodies_) {
-        if (b->hasMovePosition_) SetWorldPosition(b->transform(), b->movePosition_);
-        if (b->hasMoveRotation_) b->transform()->SetRotation(b->moveRotation_);
+    for (const auto& [b, t] : bodies_) {
+        if (b->hasMovePosition_) SetWorldPosition(t, b->movePosition_);
+        if (b->hasMoveRotation_) t->SetRotation(b->moveRotation_);
         b->hasMovePosition_ = b->hasMoveRotation_ = false;
     }
 }
 
 void PhysicsWorld::IntegrateDynamicBodies(float dt) {
-    for (Rigidbody* b : bodies_) {
+    for (const auto& [b, t] : bodies_) {
         if (b->isKinematic_) {
             b->pendingForce = b->pendingTorque = Vector3{};
             continue;
@@ -287,7 +301,6 @@ void PhysicsWorld::IntegrateDynamicBodies(float dt) {
         v = FreezeAxes(v, k);
         b->velocity_ = v;
         b->pendingForce = Vector3{};
-        Transform* t = b->gameObject()->transform();
         if (v != Vector3{}) SetWorldPosition(t, WorldPosition(t) + v * dt);
 
         Vector3 w = FreezeRotationAxes(b->angularVelocity_ + b->pendingTorque * dt, k);
@@ -439,6 +452,18 @@ void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
     messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
 }
 
+unsigned char PhysicsWorld::HookBit(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Entered:
+            return Component::kHearsTriggerEntered;
+        case MessageKind::Left:
+            return Component::kHearsTriggerLeft;
+        case MessageKind::Collided:
+            return Component::kHearsCollided;
+    }
+    return 0;
+}
+
 // False once the component showed it does not override the message's hook (the base hook clears the flag).
 bool PhysicsWorld::Hears(const Component& c, MessageKind kind) {
     switch (kind) {
@@ -459,7 +484,17 @@ void PhysicsWorld::Dispatch() {
     if (messages_.empty()) return;
     std::vector<Message> batch;
     batch.swap(messages_);
-    for (const Message& m : batch) {
+    // Receivers are scattered over the heap: fetch the objects a few messages ahead, and their first
+    // listening components a little later, once the object has arrived.
+    auto receiver = [&](size_t i) { return proxies_[static_cast<size_t>(batch[i].self)].object; };
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i + 8 < batch.size()) __builtin_prefetch(receiver(i + 8));
+        if (i + 4 < batch.size()) {
+            const GameObject* ahead = receiver(i + 4);
+            if (ahead && ahead->messageHooks() && ahead->firstHearingComponent() < ahead->components().size())
+                __builtin_prefetch(ahead->components()[ahead->firstHearingComponent()].get());
+        }
+        const Message& m = batch[i];
         auto valid = [&] {
             return StillRegistered(m.self, m.selfSerial) && StillRegistered(m.other, m.otherSerial);
         };
@@ -467,12 +502,14 @@ void PhysicsWorld::Dispatch() {
         Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
         const bool toBody = proxies_[static_cast<size_t>(m.self)].bodyElsewhere;
         for (int target = 0; target < (toBody ? 2 : 1); ++target) {
-            for (size_t k = 0;; ++k) {
+            const GameObject* first =
+                target == 0 ? proxies_[static_cast<size_t>(m.self)].object : body->gameObject();
+            for (size_t k = first->firstHearingComponent();; ++k) {
                 if (!valid()) break;
                 const Proxy& self = proxies_[static_cast<size_t>(m.self)];
                 if (target == 1 && self.body != body) break;  // the body went away
                 GameObject* go = target == 0 ? self.object : body->gameObject();
-                if (k >= go->components().size()) break;
+                if (k >= go->components().size() || !(go->messageHooks() & HookBit(m.kind))) break;
                 Component* comp = go->components()[k].get();
                 if (comp->isDestroying() || !Hears(*comp, m.kind)) continue;
                 const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];

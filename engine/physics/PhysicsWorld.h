@@ -131,6 +131,7 @@ class PhysicsWorld final : public WorldSystem {
     bool StillRegistered(int slot, std::uint32_t serial) const;
     void Dispatch();
     static bool Hears(const Component& c, MessageKind kind);
+    static unsigned char HookBit(MessageKind kind);
     bool IsDynamic(const Rigidbody* b) const;
 
     World& world_;
@@ -141,11 +142,22 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<Pose> poses_;
     std::vector<BroadphaseBox> boxes_;
     std::vector<int> freeSlots_;
-    std::vector<Rigidbody*> bodies_;
+    struct BodyRef {
+        Rigidbody* body;
+        Transform* transform;  // the body's object's, re-read when a transform was replaced
+    };
+    std::vector<BodyRef> bodies_;
+    std::uint64_t bodyTransformsAt_ = 0;
     std::uint32_t nextSerial_ = 1;
     std::uint64_t bodyEpoch_ = 1;
     std::uint64_t staticVersion_ = 1;
     std::uint64_t membershipVersion_ = 1;
+    // What the last sync saw of Collider::shapeEdits_ and Transform::replacements(), and whether this
+    // sync must look at colliders' shape versions and objects' transforms.
+    std::uint64_t seenShapeEdits_ = ~std::uint64_t{0};
+    std::uint64_t seenReplacements_ = ~std::uint64_t{0};
+    bool checkShapes_ = true;
+    bool checkTransforms_ = true;
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> previous_, current_, sorted_;
     std::vector<std::pair<std::uint64_t, int>> keys_, keyScratch_;

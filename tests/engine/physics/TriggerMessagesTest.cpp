@@ -2,6 +2,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -182,6 +183,31 @@ TEST_F(TriggerMessagesTest, ComponentOverridingOneHookHearsItThroughRepeatedPass
     EXPECT_EQ(log, (std::vector<std::string>{"a entered runner", "entered-only entered a", "a left runner",
                                              "left-only left a", "b entered runner", "entered-only entered b",
                                              "b left runner", "left-only left b"}));
+}
+
+// The step reads a collider or an object's transform again only when something may have changed them:
+// a resized box, a transform replaced by a RectTransform and a listener added to a quiet object all count.
+TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNoticed) {
+    auto* gate = MakeBox("gate", {0, 0, 3}, {6, 2, 1}, true);
+    auto* runner = Runner({0, 0, 0}, 0);
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    gate->GetComponent<BoxCollider>()->SetSize({6, 2, 6});  // now reaches the standing runner
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
+    log.clear();
+
+    runner->AddComponent<RectTransform>();
+    runner->transform()->SetPosition({0, 0, 20});
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
+    log.clear();
+
+    // The gate has heard messages with no listener; one added now hears the next pass.
+    gate->AddComponent<Recorder>(&log);
+    runner->transform()->SetPosition({0, 0, 3});
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
 }
 
 }  // namespace
