@@ -161,6 +161,7 @@ void PhysicsWorld::RefreshShape(int slot) {
     Shape& shape = shapes_[static_cast<size_t>(slot)];
     shape = c->WorldShape();
     if (shape.kind == ShapeKind::Box) pose.boxExtent = shape.BoxExtent();
+    p.alignedBox = shape.kind == ShapeKind::Box && shape.IsAxisAligned();
     p.trigger = c->isTrigger();
     pose.shapeVersion = c->shapeVersion_;
     pose.chainSize = 0;
@@ -366,8 +367,13 @@ void PhysicsWorld::FindOverlaps() {
         const bool trigger = a.trigger || b.trigger;
         Contact c;
         if (trigger) {
-            if (!ShapesOverlap(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]))
-                continue;  // trigger messages carry no contact
+            // Trigger messages carry no contact. Two unturned trigger boxes are their broadphase boxes
+            // (which a broadphase may only have tested padded).
+            const bool overlap =
+                a.trigger && b.trigger && a.alignedBox && b.alignedBox
+                    ? BoxesOverlap(boxes_[static_cast<size_t>(i)], boxes_[static_cast<size_t>(j)])
+                    : ShapesOverlap(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
+            if (!overlap) continue;
         } else {
             c = ComputeContact(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
             if (c.depth < -kContactMargin) continue;

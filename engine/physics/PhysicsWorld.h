@@ -83,6 +83,7 @@ class PhysicsWorld final : public WorldSystem {
         std::uint32_t serial = 0;
         bool trigger = false;
         bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
+        bool alignedBox = false;     // an unturned box: its broadphase box is its exact shape, as a trigger
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
     // re-read every step), the collider's shape version and the body epoch. The fields a moved root

@@ -210,4 +210,19 @@ TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNot
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
 }
 
+TEST_F(TriggerMessagesTest, ATurnedTriggerBoxCountsItsShapeNotItsBounds) {
+    // A 2x2 box turned 45 degrees about y spans about +-1.41 in x and z; its bounds' corners lie outside it.
+    auto* gate = Gate("gate", 0);
+    gate->GetComponent<BoxCollider>()->SetSize({2, 2, 2});
+    gate->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    auto* runner = Runner({1.2f, 0, 1.2f}, 0);
+    runner->GetComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    runner->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Frames(2);
+    EXPECT_TRUE(log.empty());
+    runner->transform()->SetPosition({0.5f, 0, 0.5f});
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
+}
+
 }  // namespace
