@@ -14,8 +14,9 @@ using KeyedIndex = std::pair<std::uint64_t, int>;
 
 // Keys must be unique. `scratch` is working space kept by the caller so a step allocates nothing.
 inline void SortByKey(std::vector<KeyedIndex>& items, std::vector<KeyedIndex>& scratch) {
-    // Short lists: clearing the digit counts would cost more than comparing.
-    if (items.size() < 128) {
+    // Short lists: a few passes over 256 digit counts cost more than comparing (measured: a comparison
+    // sort wins at a couple of hundred keys, the radix sort at a couple of thousand).
+    if (items.size() < 512) {
         std::sort(items.begin(), items.end(),
                   [](const KeyedIndex& a, const KeyedIndex& b) { return a.first < b.first; });
         return;
