@@ -32,13 +32,16 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (raw->messageHooks() != 0) {
         if (messageHooks_ == 0) firstHearing_ = static_cast<std::uint32_t>(components_.size() - 1);
+        const unsigned char before = messageHooks_;
         messageHooks_ |= raw->messageHooks();
+        if (messageHooks_ != before) ++hookEdits_;
     }
     world_->OnComponentAttached(raw);
     return raw;
 }
 
 void GameObject::RecountMessageHooks() {
+    const unsigned char before = messageHooks_;
     messageHooks_ = 0;
     firstHearing_ = 0;
     for (size_t i = components_.size(); i-- > 0;) {
@@ -47,6 +50,7 @@ void GameObject::RecountMessageHooks() {
             firstHearing_ = static_cast<std::uint32_t>(i);
         }
     }
+    if (messageHooks_ != before) ++hookEdits_;
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {

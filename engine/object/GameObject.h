@@ -55,6 +55,9 @@ class GameObject final : public Object {
     // The physics messages some component here may still hear (Component::messageHooks() of them all):
     // the physics step passes over an object whose components all showed they do not override a hook.
     unsigned char messageHooks() const { return messageHooks_; }
+    // Counts changes of any existing object's messageHooks(), in any World, so a cached copy knows
+    // when to look again.
+    static std::uint64_t messageHookEdits() { return hookEdits_; }
     // Index of the first component that may hear one; the ones before need no visit.
     size_t firstHearingComponent() const { return firstHearing_; }
 
@@ -71,6 +74,7 @@ class GameObject final : public Object {
     World* world_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t hookEdits_ = 0;
     unsigned char messageHooks_ = 0;
     std::uint32_t firstHearing_ = 0;
     std::string tag_ = "Untagged";

@@ -146,6 +146,12 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
 void PhysicsWorld::SetBody(Proxy& p, Rigidbody* body) {
     p.body = body;
     p.bodyElsewhere = body && body->gameObject() != p.object;
+    p.hooks = HooksOf(p);
+}
+
+unsigned char PhysicsWorld::HooksOf(const Proxy& p) {
+    if (!p.object) return 0;
+    return p.object->messageHooks() | (p.bodyElsewhere ? p.body->gameObject()->messageHooks() : 0);
 }
 
 bool PhysicsWorld::IsDynamic(const Rigidbody* b) const {
@@ -409,6 +415,10 @@ bool PhysicsWorld::StillRegistered(int slot, std::uint32_t serial) const {
 
 void PhysicsWorld::CollectMessages() {
     messages_.clear();
+    if (GameObject::messageHookEdits() != hooksSeenAt_) {
+        for (Proxy& p : proxies_) p.hooks = HooksOf(p);
+        hooksSeenAt_ = GameObject::messageHookEdits();
+    }
     auto entered = [&](const Pair& p) {
         if (p.trigger) {
             QueueMessages(MessageKind::Entered, p);
@@ -453,9 +463,13 @@ void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
         if (a.body) va = a.body->velocity();
         if (b.body) vb = b.body->velocity();
     }
-    messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
-    ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
-    messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
+    const unsigned char bit = HookBit(kind);
+    if (a.hooks & bit)
+        messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
+    if (b.hooks & bit) {
+        ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
+        messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
+    }
 }
 
 unsigned char PhysicsWorld::HookBit(MessageKind kind) {

@@ -84,6 +84,9 @@ class PhysicsWorld final : public WorldSystem {
         bool trigger = false;
         bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
         bool alignedBox = false;     // an unturned box: its broadphase box is its exact shape, as a trigger
+        // The messages its object (and its body's object) may hear, as of hooksSeenAt_: no message is
+        // queued for a side that would pass over it.
+        unsigned char hooks = 0;
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
     // re-read every step), the collider's shape version and the body epoch. The fields a moved root
@@ -122,6 +125,7 @@ class PhysicsWorld final : public WorldSystem {
     void SetBox(int slot, Vector3 lo, Vector3 hi);
     Rigidbody* FindBody(const Collider* c) const;
     static void SetBody(Proxy& p, Rigidbody* body);
+    static unsigned char HooksOf(const Proxy& p);
     void MoveKinematicBodies();
     void IntegrateDynamicBodies(float dt);
     void ResolveContacts();
@@ -159,6 +163,7 @@ class PhysicsWorld final : public WorldSystem {
     std::uint64_t seenReplacements_ = ~std::uint64_t{0};
     bool checkShapes_ = true;
     bool checkTransforms_ = true;
+    std::uint64_t hooksSeenAt_ = ~std::uint64_t{0};  // GameObject::messageHookEdits() when hooks were read
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> previous_, current_, sorted_;
     std::vector<std::pair<std::uint64_t, int>> keys_, keyScratch_;

@@ -203,7 +203,9 @@ TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNot
     EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
     log.clear();
 
-    // The gate has heard messages with no listener; one added now hears the next pass.
+    // The gate has heard messages with no listener, and quiet steps went by since; one added now hears
+    // the next pass.
+    Frames(5);
     gate->AddComponent<Recorder>(&log);
     runner->transform()->SetPosition({0, 0, 3});
     Frames(2);
