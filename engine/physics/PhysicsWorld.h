@@ -6,7 +6,8 @@
 //      body) that did not move cost a few comparisons;
 //   4. the broadphase finds candidate pairs; dynamic bodies are pushed out of solid colliders;
 //   5. the exact overlaps of this step, sorted by registration order, are compared with last step's and
-//      the differences become messages, collected first and then delivered.
+//      the differences become messages, collected first (only for sides whose objects have a component
+//      that may hear them) and then delivered.
 // A pair counts when at least one side has a rigid body; it is a trigger pair when either side is a
 // trigger. OnCollided goes out when two solid colliders start touching and one has a dynamic body.
 // A collider that is disabled or deactivated drops its pairs with no message; registered again, it
