@@ -416,8 +416,10 @@ void TweenManager::CompleteSlot(uint32_t s) {
 
 template <class Track>
 void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool sequenceStep) {
-    // A getter or setter run below may add records; compaction waits so `i` stays this record.
+    // A getter or setter run below may add records; compaction waits so `i` stays this record. It may
+    // also kill this tween and start another in its slot, which must survive.
     const bool wasPinned = std::exchange(pinned_, true);
+    const uint32_t generation = slots_[s].generation;
     // The frame loop checked every record it visits when nothing had died since; it does not visit
     // sequence steps.
     const bool knownAlive = !sequenceStep && Object::destroyedCount() == verifiedEpoch_;
@@ -431,7 +433,7 @@ void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool 
         if (!kCallsOut<Track> || pool.tracks[i].Alive()) pool.tracks[i].Apply(pool.clocks[i].Position(1.0f));
     }
     pinned_ = wasPinned;
-    MarkDead(s);
+    if (slots_[s].generation == generation) MarkDead(s);
 }
 
 void TweenManager::KillSequence(uint32_t s) {

@@ -507,4 +507,19 @@ TEST_F(TweenTest, AGetterOrSetterThatStartsTweensLeavesItsOwnTweenIntact) {
     Tween::Complete("late");
     EXPECT_EQ(other, 3.0f);
     EXPECT_FALSE(Tween::IsTweening("late"));
+
+    // A getter that kills its own tween and starts another, which takes over the freed place.
+    float last = 0.0f, next = 0.0f;
+    Tween::To(
+        [&] {
+            Tween::Kill("last");
+            Tween::To(go_, &next, 1.0f, 5.0f).SetId("next");
+            return last;
+        },
+        [&](float v) { last = v; }, 4.0f, 1.0f)
+        .SetDelay(1.0f)
+        .SetId("last");
+    Tween::Complete("last");
+    EXPECT_FALSE(Tween::IsTweening("last"));
+    EXPECT_TRUE(Tween::IsTweening("next"));
 }
