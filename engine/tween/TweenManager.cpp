@@ -370,14 +370,20 @@ void TweenManager::Kill(std::string_view id) {
 }
 
 void TweenManager::Complete(std::string_view id) {
-    // Completing a tween that has not started reads its start value, which for a getter is the caller's
-    // code: it may create ids and rebuild the table, and then the id is looked up again.
-    auto entry = ids_.Find(id);
-    while (entry != tween_detail::IdTable::kNone && !ids_.members(entry).empty()) {
-        const uint64_t rebuilds = ids_.rebuilds();
+    const auto entry = ids_.Find(id);
+    if (entry == tween_detail::IdTable::kNone || ids_.members(entry).empty()) return;
+    // Only the tweens carrying the id now: completing one that has not started reads its start value,
+    // which for a getter is the caller's code, free to start tweens with the same id (and to grow the id
+    // table under this entry).
+    if (ids_.members(entry).size() == 1) {
         CompleteSlot(ids_.members(entry).back());
-        if (ids_.rebuilds() != rebuilds) entry = ids_.Find(id);
+        return;
     }
+    std::vector<std::pair<uint32_t, uint32_t>> carried;  // slot, generation
+    ids_.members(entry).ForEach([&](uint32_t s) { carried.emplace_back(s, slots_[s].generation); });
+    // Latest first, the order a kill takes them in.
+    for (auto it = carried.rbegin(); it != carried.rend(); ++it)
+        if (slots_[it->first].live && slots_[it->first].generation == it->second) CompleteSlot(it->first);
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
@@ -433,7 +439,12 @@ void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool 
         if (!kCallsOut<Track> || pool.tracks[i].Alive()) pool.tracks[i].Apply(pool.clocks[i].Position(1.0f));
     }
     pinned_ = wasPinned;
-    if (slots_[s].generation == generation) MarkDead(s);
+    // MarkDead, knowing the record.
+    if (slots_[s].live && slots_[s].generation == generation) {
+        pool.clocks[i].state = State::Dead;
+        ++pool.dead;
+        Retire(s);
+    }
 }
 
 void TweenManager::KillSequence(uint32_t s) {

@@ -110,7 +110,6 @@ void IdTable::Rebuild(size_t capacity, bool dropUnused) {
     old.swap(entries_);
     used_ = 0;
     last_ = kNone;
-    ++rebuilds_;
     for (Entry& entry : old) {
         if (!entry.used || (dropUnused && entry.members.empty())) continue;
         const Index at = FreePosition(entry.hash);

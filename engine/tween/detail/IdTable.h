@@ -35,8 +35,6 @@ class IdTable {
     size_t size() const { return used_; }
     // Drops the ids that no slot carries any more.
     void SweepUnused();
-    // Counts rebuilds: an index found before stays valid while this stays the same.
-    uint64_t rebuilds() const { return rebuilds_; }
 
   private:
     static constexpr size_t kInlineChars = 27;
@@ -63,7 +61,6 @@ class IdTable {
 
     std::vector<Entry> entries_;  // linear probing; no entry is removed between rebuilds
     size_t used_ = 0;
-    uint64_t rebuilds_ = 0;
     size_t sweepAt_ = 1024;
     MovedFn moved_;
     // Kill-then-restart asks for the same id twice in a row.

@@ -10,6 +10,7 @@ namespace engine::tween_detail {
 class SlotList {
   public:
     bool empty() const { return count_ == 0; }
+    uint32_t size() const { return count_; }
     uint32_t back() const { return count_ == 1 ? first_ : more_->back(); }
     template <class F>
     void ForEach(F&& f) const {

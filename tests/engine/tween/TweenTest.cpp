@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -522,4 +523,26 @@ TEST_F(TweenTest, AGetterOrSetterThatStartsTweensLeavesItsOwnTweenIntact) {
     Tween::Complete("last");
     EXPECT_FALSE(Tween::IsTweening("last"));
     EXPECT_TRUE(Tween::IsTweening("next"));
+
+    // Completing by id reaches the tweens that had the id when it was called, not the ones their getters
+    // start with it (one, or several at once).
+    for (const int carriers : {1, 3}) {
+        int reads = 0;
+        float field = 0.0f;
+        std::function<void()> start = [&] {
+            Tween::To(
+                [&] {
+                    if (++reads < 100) start();  // bounded, so a fault shows as a count instead of a hang
+                    return field;
+                },
+                [&](float v) { field = v; }, 1.0f, 1.0f)
+                .SetDelay(1.0f)
+                .SetId("again");
+        };
+        for (int i = 0; i < carriers; ++i) start();
+        Tween::Complete("again");
+        EXPECT_EQ(reads, carriers);
+        EXPECT_TRUE(Tween::IsTweening("again"));
+        Tween::Kill("again");
+    }
 }
