@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -522,13 +523,14 @@ void PhysicsWorld::Dispatch() {
         Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
         const bool toBody = proxies_[static_cast<size_t>(m.self)].bodyElsewhere;
         for (int target = 0; target < (toBody ? 2 : 1); ++target) {
-            const GameObject* first =
-                target == 0 ? proxies_[static_cast<size_t>(m.self)].object : body->gameObject();
-            for (size_t k = first->firstHearingComponent();; ++k) {
+            bool starting = true;
+            for (size_t k = 0;; ++k) {
                 if (!valid()) break;
                 const Proxy& self = proxies_[static_cast<size_t>(m.self)];
                 if (target == 1 && self.body != body) break;  // the body went away
                 GameObject* go = target == 0 ? self.object : body->gameObject();
+                // The components before the first that may hear need no visit.
+                if (std::exchange(starting, false)) k = go->firstHearingComponent();
                 if (k >= go->components().size() || !(go->messageHooks() & HookBit(m.kind))) break;
                 Component* comp = go->components()[k].get();
                 if (comp->isDestroying() || !Hears(*comp, m.kind)) continue;

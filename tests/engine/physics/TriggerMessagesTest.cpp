@@ -147,6 +147,34 @@ TEST_F(TriggerMessagesTest, HandlersThatWreckTheSceneStopOnlyTheMessagesOfWhatTh
     }
 }
 
+// On a child collider: destroys the object that carries the body, which would hear the message next.
+class DestroysBodyObject : public Component {
+  public:
+    explicit DestroysBodyObject(int* calls) : calls_(calls) {}
+    void OnTriggerEntered(Collider*) override {
+        ++*calls_;
+        Object::DestroyImmediate(transform()->parent()->gameObject());
+    }
+
+  private:
+    int* calls_;  // outlives the component, which goes down with the body's object
+};
+
+TEST_F(TriggerMessagesTest, AHandlerThatDestroysTheBodysObjectStopsItsMessages) {
+    Gate("gate", 2);
+    auto* root = GameObject::Create("body");
+    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    root->AddComponent<Mover>(10.0f);
+    root->AddComponent<Recorder>(&log);
+    auto* child = GameObject::Create("probe", root->transform());
+    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    int calls = 0;
+    child->AddComponent<DestroysBodyObject>(&calls);
+    Seconds(0.3f);  // AddressSanitizer reports any visit to the destroyed body
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe"}));
+}
+
 // Hooks a component leaves alone are skipped after their first call; the one it overrides must still come.
 class LeftOnly : public Component {
   public:
