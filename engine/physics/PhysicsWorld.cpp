@@ -487,15 +487,7 @@ unsigned char PhysicsWorld::HookBit(MessageKind kind) {
 
 // False once the component showed it does not override the message's hook (the base hook clears the flag).
 bool PhysicsWorld::Hears(const Component& c, MessageKind kind) {
-    switch (kind) {
-        case MessageKind::Entered:
-            return c.wantsTriggerEntered_;
-        case MessageKind::Left:
-            return c.wantsTriggerLeft_;
-        case MessageKind::Collided:
-            return c.wantsCollided_;
-    }
-    return true;
+    return (c.messageHooks() & HookBit(kind)) != 0;
 }
 
 // Handlers may destroy, deactivate or create anything, so nothing is held across a call: slots and serials

@@ -216,8 +216,7 @@ void TweenManager::UpdateRecords(Pool<Track>& pool, float dt) {
             if (p < 1.0f) {
                 Track& track = tracks[i];
                 if (check && !track.Alive()) {
-                    c.state = State::Dead;
-                    ++pool.dead;
+                    MarkRecordDead(pool, i);
                     Retire(pool.slots[i]);
                     continue;
                 }
@@ -301,8 +300,7 @@ bool TweenManager::StepOne(Pool<Track>& pool, size_t i, float dt, float* left) {
     // Unless the update callback killed or completed it, the record dies with its slot: a live slot's
     // record is never dead, which lets a kill mark it without reading it.
     if (finished && slots_[s].live && slots_[s].generation == generation) {
-        pool.clocks[i].state = State::Dead;
-        ++pool.dead;
+        MarkRecordDead(pool, i);
         Finish(s);
     }
     return finished;
@@ -441,8 +439,7 @@ void TweenManager::CompleteRecord(Pool<Track>& pool, size_t i, uint32_t s, bool 
     pinned_ = wasPinned;
     // MarkDead, knowing the record.
     if (slots_[s].live && slots_[s].generation == generation) {
-        pool.clocks[i].state = State::Dead;
-        ++pool.dead;
+        MarkRecordDead(pool, i);
         Retire(s);
     }
 }
@@ -476,10 +473,7 @@ void TweenManager::MarkDead(uint32_t s) {
     if (!slot.live) return;
     if (slot.kind != Kind::Sequence) {
         // Written, not read first: the record of a live slot is never dead yet.
-        VisitPool(slot.kind, [&](auto& pool) {
-            pool.clocks[slot.dense].state = State::Dead;
-            ++pool.dead;
-        });
+        VisitPool(slot.kind, [&](auto& pool) { MarkRecordDead(pool, slot.dense); });
     }
     Retire(s);
 }

@@ -143,6 +143,12 @@ class TweenManager : public WorldSystem {
     void KillSequence(uint32_t s);
     void CompleteSequence(uint32_t s);
     void MarkDead(uint32_t s);
+    // Marks a record dead, to be dropped at the next compaction; its slot is the caller's to retire.
+    template <class Track>
+    static void MarkRecordDead(Pool<Track>& pool, size_t i) {
+        pool.clocks[i].state = tween_detail::State::Dead;
+        ++pool.dead;
+    }
     void Retire(uint32_t s);
     void Release(uint32_t s);
     Callbacks& CallbacksOf(Slot& slot);

@@ -28,6 +28,16 @@ class TriggerMessagesTest : public testing_support::WorldTest {
         go->AddComponent<Recorder>(&log);
         return go;
     }
+    // A kinematic body moving +z whose collider, a small sphere, sits on a child "probe".
+    GameObject* ProbeOnBody() {
+        auto* root = GameObject::Create("body");
+        root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        root->AddComponent<Mover>(10.0f);
+        root->AddComponent<Recorder>(&log);
+        auto* child = GameObject::Create("probe", root->transform());
+        child->AddComponent<SphereCollider>()->SetRadius(0.25f);
+        return child;
+    }
     PhysicsWorld& physics() { return world().GetSystem<PhysicsWorld>(); }
     std::vector<std::string> log;
 };
@@ -61,13 +71,7 @@ TEST_F(TriggerMessagesTest, PairWithoutRigidBodySendsNothing) {
 
 TEST_F(TriggerMessagesTest, MessagesReachTheBodyObjectWhenTheColliderIsOnAChild) {
     Gate("gate", 2);
-    auto* root = GameObject::Create("body");
-    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    root->AddComponent<Mover>(10.0f);
-    root->AddComponent<Recorder>(&log);
-    auto* child = GameObject::Create("probe", root->transform());
-    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
-    child->AddComponent<Recorder>(&log);
+    ProbeOnBody()->AddComponent<Recorder>(&log);
     Seconds(0.6f);
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe", "probe entered gate", "body entered gate",
                                              "gate left probe", "probe left gate", "body left gate"}));
@@ -162,14 +166,8 @@ class DestroysBodyObject : public Component {
 
 TEST_F(TriggerMessagesTest, AHandlerThatDestroysTheBodysObjectStopsItsMessages) {
     Gate("gate", 2);
-    auto* root = GameObject::Create("body");
-    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    root->AddComponent<Mover>(10.0f);
-    root->AddComponent<Recorder>(&log);
-    auto* child = GameObject::Create("probe", root->transform());
-    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
     int calls = 0;
-    child->AddComponent<DestroysBodyObject>(&calls);
+    ProbeOnBody()->AddComponent<DestroysBodyObject>(&calls);
     Seconds(0.3f);  // AddressSanitizer reports any visit to the destroyed body
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe"}));
