@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -47,16 +48,40 @@ void SweepBroadphase::SortMovers() {
     movers_.swap(merged_);
 }
 
+namespace {
+
+using Entry = SweepBroadphase::Entry;
+
+// All six tests are made and joined without branching: most candidates fail only some of them, and which
+// ones is random, so a branch per test would be mispredicted about once per candidate.
+bool Overlap(const Entry& a, const Entry& b) {
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+}
+
+// Each pair of one sorted run with itself, found from the entry that starts first.
+void PairWithin(const Entry* a, const Entry* end, std::vector<std::pair<int, int>>& pairs) {
+    for (; a != end; ++a)
+        for (const Entry* b = a + 1; b != end && b->lo <= a->hi; ++b)
+            if (Overlap(*a, *b)) pairs.emplace_back(a->slot, b->slot);
+}
+
+}  // namespace
+
+SweepBroadphase::Entry SweepBroadphase::MakeEntry(const BroadphaseBox& box, int slot) const {
+    Entry e{box.lo[axis_], box.hi[axis_], box.lo, box.hi, slot};
+    // A box with no place along the axis overlaps nothing; it sorts last and ends every scan that meets it
+    // (a NaN would break the sort's ordering).
+    if (!(e.lo == e.lo && e.hi == e.hi)) {
+        e.lo = std::numeric_limits<float>::infinity();
+        e.hi = -e.lo;
+    }
+    return e;
+}
+
 void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) {
     const auto& boxes = input.boxes;
-    const int axis = axis_;
-    auto entry = [&](size_t i) {
-        return Entry{boxes[i].lo[axis], boxes[i].hi[axis], boxes[i].lo, boxes[i].hi, static_cast<int>(i)};
-    };
-    auto overlap = [](const Entry& a, const Entry& b) {
-        return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-               a.min.z <= b.max.z && a.max.z >= b.min.z;
-    };
+    auto entry = [&](size_t i) { return MakeEntry(boxes[i], static_cast<int>(i)); };
 
     if (input.staticVersion != staticVersion_) {
         statics_.clear();
@@ -92,8 +117,10 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     for (Entry& e : movers_) {
         const float before = e.lo;
         e = entry(static_cast<size_t>(e.slot));
-        longest = std::max(longest, e.hi - e.lo);
-        total += e.hi - e.lo;
+        if (e.lo <= e.hi) {
+            longest = std::max(longest, e.hi - e.lo);
+            total += e.hi - e.lo;
+        }
         if (std::abs(e.lo - before) > far) {
             jumped_.push_back(e);
             e.slot = -1;
@@ -102,15 +129,20 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     const float typical = movers_.empty() ? 0.0f : 2.0f * total / static_cast<float>(movers_.size());
     typicalLength_ = typical;
     SortMovers();
+    PairStaticsWithMovers(longest, typical, pairs);
+    PairMovers(pairs);
+}
 
-    // Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that
-    // start inside it, or boxes that start before it and reach into it. Each static scans the run of
-    // movers that start from `reach` before it to its end; that finds every mover no longer than reach,
-    // and a mover that may be longer scans the statics beyond that run itself. Movers scan the movers that
-    // start inside them. Each pair is found once.
+// Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that start
+// inside it, or boxes that start before it and reach into it. Each static scans the run of movers that
+// start from `reach` before it to its end; that finds every mover no longer than reach, and a mover that
+// may be longer scans the statics beyond that run itself. Each pair is found once.
+void SweepBroadphase::PairStaticsWithMovers(float longest, float typical,
+                                            std::vector<std::pair<int, int>>& pairs) const {
     // The reach is about a typical mover's length, so one long mover does not widen every static's scan
-    // (never below zero, which inverted boxes could otherwise make it).
-    const float reach = std::max(0.0f, std::min(longest, typical));
+    // (never below zero, which inverted boxes could otherwise make it). A little over the length, so that
+    // rounding does not send movers of exactly that length the long way at random.
+    const float reach = std::max(0.0f, std::min(longest, typical)) * 1.01f;
     auto from = [reach](const Entry& s) { return s.lo - reach; };
     // Plain pointers: appending a pair must not make every test reload the lists.
     const Entry* const movers = movers_.data();
@@ -121,7 +153,7 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     for (const Entry* s = statics; s != staticsEnd; ++s) {
         while (first < moverCount && movers[first].lo < from(*s)) ++first;
         for (size_t k = first; k < moverCount && movers[k].lo <= s->hi; ++k)
-            if (overlap(*s, movers[k])) pairs.emplace_back(s->slot, movers[k].slot);
+            if (Overlap(*s, movers[k])) pairs.emplace_back(s->slot, movers[k].slot);
     }
     for (size_t i = 0; i < moverCount; ++i) {
         const Entry& m = movers[i];
@@ -130,10 +162,81 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
             const Entry* k = std::upper_bound(statics, staticsEnd, m.lo,
                                               [&](float lo, const Entry& s) { return lo < from(s); });
             for (; k != staticsEnd && k->lo <= m.hi; ++k)
-                if (overlap(m, *k)) pairs.emplace_back(k->slot, m.slot);
+                if (Overlap(m, *k)) pairs.emplace_back(k->slot, m.slot);
         }
-        for (size_t k = i + 1; k < moverCount && movers[k].lo <= m.hi; ++k)
-            if (overlap(m, movers[k])) pairs.emplace_back(m.slot, movers[k].slot);
+    }
+}
+
+// Movers are many and small, so testing each against every mover that starts inside it along the axis
+// grows with their density. When they are crowded, the space across the axis is cut into strips a couple
+// of movers wide and each mover listed, in sweep order, in every strip it covers: two movers that overlap
+// share the strip holding the low end of their overlap, and the pair is reported from that strip only.
+void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
+    constexpr size_t kMostStrips = 64;
+    constexpr size_t kMoversPerStrip = 16;
+    // Below about this many movers starting inside a typical one, one sweep costs less than strips.
+    constexpr float kCrowded = 1.5f;
+    const int across = (axis_ + 1) % 3;
+    const size_t n = movers_.size();
+    const float inf = std::numeric_limits<float>::infinity();
+    float lowest = inf, highest = -inf, first = inf, last = -inf, width = 0.0f, length = 0.0f;
+    size_t measured = 0;
+    for (const Entry& e : movers_) {
+        // NaNs fall through these comparisons, so they never set the bounds.
+        if (e.min[across] < lowest) lowest = e.min[across];
+        if (e.max[across] > highest) highest = e.max[across];
+        if (e.lo <= e.hi && e.min[across] <= e.max[across]) {
+            first = std::min(first, e.lo);
+            last = std::max(last, e.lo);
+            width += e.max[across] - e.min[across];
+            length += e.hi - e.lo;
+            ++measured;
+        }
+    }
+    const float span = highest - lowest;
+    size_t strips = std::min(kMostStrips, n / kMoversPerStrip);
+    if (measured > 0 && span < inf) {
+        // The lengths add up to about how many movers start inside a typical one, times the run they span.
+        if (length < kCrowded * (last - first)) strips = 1;
+        if (width > 0.0f) {
+            const float fit = span / (2.0f * width / static_cast<float>(measured));
+            strips = std::min(strips, static_cast<size_t>(std::min(fit, static_cast<float>(kMostStrips))));
+        }
+    }
+    if (strips < 2 || !(span > 0.0f && span < inf)) {
+        PairWithin(movers_.data(), movers_.data() + n, pairs);
+        return;
+    }
+
+    const float scale = static_cast<float>(strips) / span;
+    const float top = static_cast<float>(strips - 1);
+    // Never decreasing in x, so a mover's strips run from that of its low end to that of its high end.
+    auto stripOf = [&](float x) {
+        const float t = (x - lowest) * scale;
+        return t > 0.0f ? static_cast<size_t>(std::min(t, top)) : 0;  // NaN goes to the first strip
+    };
+    strips_.resize(strips);
+    for (auto& strip : strips_) strip.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = movers_[i];
+        // An inverted box still overlaps what covers its span, so list it across that span.
+        const size_t from = stripOf(std::min(e.min[across], e.max[across]));
+        const size_t to = stripOf(std::max(e.min[across], e.max[across]));
+        for (size_t s = from; s <= to; ++s) strips_[s].push_back(static_cast<int>(i));
+    }
+    const Entry* const movers = movers_.data();
+    for (size_t s = 0; s < strips; ++s) {
+        const int* const list = strips_[s].data();
+        const size_t count = strips_[s].size();
+        for (size_t i = 0; i < count; ++i) {
+            const Entry& a = movers[list[i]];
+            for (size_t j = i + 1; j < count; ++j) {
+                const Entry& b = movers[list[j]];
+                if (b.lo > a.hi) break;
+                if (Overlap(a, b) && stripOf(std::max(a.min[across], b.min[across])) == s)
+                    pairs.emplace_back(a.slot, b.slot);
+            }
+        }
     }
 }
 

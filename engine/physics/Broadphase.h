@@ -46,21 +46,26 @@ class AllPairsBroadphase final : public Broadphase {
 // change; moving boxes keep last step's order and are insertion-sorted, which is close to linear when
 // they move a little each step. Boxes that jumped far (a respawn, a wrap to the start of the track) are
 // taken out, sorted on their own and merged back, so they cost no walk across the others. Each box is then
-// tested only against a run of neighbours in those lists (see FindPairs), so no list of open boxes is kept.
+// tested only against a run of neighbours in those lists, so no list of open boxes is kept; movers are
+// tested against movers strip by strip across the axis when they are crowded.
 class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
 
-  private:
     // A copy of the box, so the sweep reads contiguous memory.
     struct Entry {
         float lo, hi;  // along the sweep axis
         Vector3 min, max;
         int slot;
     };
+
+  private:
+    Entry MakeEntry(const BroadphaseBox& box, int slot) const;
     // Sorts movers_ by low end; the ones in jumped_ are marked in movers_ and merged back.
     void SortMovers();
+    void PairStaticsWithMovers(float longest, float typical, std::vector<std::pair<int, int>>& pairs) const;
+    void PairMovers(std::vector<std::pair<int, int>>& pairs);
 
     int axis_;
     float typicalLength_ = 0.0f;  // of last step's movers
@@ -71,6 +76,8 @@ class SweepBroadphase final : public Broadphase {
     std::vector<Entry> jumped_;  // movers that moved far this step
     std::vector<Entry> merged_;
     std::vector<char> seen_;
+    // For each strip across the axis, the movers that cover it, by index into movers_.
+    std::vector<std::vector<int>> strips_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/Broadphase.h"
 #include "engine/random/Random.h"
@@ -18,6 +19,8 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
 
 // Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
 // find, also when a few movers are far longer than the rest (they take another way through the sweep).
+// The movers are crowded enough to be paired strip by strip across the track; they drift sideways, a few
+// are wide across it, and three are broken (inverted, NaN across, NaN along the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     for (int longEvery : {0, 25}) {
         RandomSource random(7);
@@ -33,14 +36,18 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
                       b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
             Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
             if (!b.isStatic && longEvery && i % static_cast<size_t>(longEvery) == 0) e.z = 15.0f;
+            if (!b.isStatic && i % 40 == 7) e.x = 2.5f;
             b.lo = c - e;
             b.hi = c + e;
         }
+        std::swap(boxes[150].lo.x, boxes[150].hi.x);
+        boxes[151].lo.x = std::numeric_limits<float>::quiet_NaN();
+        boxes[152].hi.z = std::numeric_limits<float>::quiet_NaN();
         SweepBroadphase sweep;
         AllPairsBroadphase all;
         for (int step = 0; step < 60; ++step) {
             for (size_t i = 100; i < boxes.size(); ++i) {
-                Vector3 d(0, 0, random.Range(-0.5f, 1.0f));
+                Vector3 d(random.Range(-0.05f, 0.05f), 0, random.Range(-0.5f, 1.0f));
                 // Now and then a third of the movers jump back to the start, as bodies wrapping round do.
                 if (step % 20 == 10 && i % 3 == 0) d.z -= 60.0f;
                 boxes[i].lo += d;
