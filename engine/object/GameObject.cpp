@@ -30,27 +30,38 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    if (raw->messageHooks() != 0) {
+    if (const unsigned char hooks = raw->messageHooks(); hooks != 0) {
         if (messageHooks_ == 0) firstHearing_ = static_cast<std::uint32_t>(components_.size() - 1);
-        const unsigned char before = messageHooks_;
-        messageHooks_ |= raw->messageHooks();
-        if (messageHooks_ != before) ++hookEdits_;
+        // A hook nobody here heard gets its first listener; one that somebody did now has several.
+        Listeners sole = soleListeners_;
+        for (int i = 0; i < 3; ++i)
+            if (hooks & (1 << i)) sole[static_cast<size_t>(i)] = messageHooks_ & (1 << i) ? nullptr : raw;
+        SetMessageHooks(messageHooks_ | hooks, sole);
     }
     world_->OnComponentAttached(raw);
     return raw;
 }
 
 void GameObject::RecountMessageHooks() {
-    const unsigned char before = messageHooks_;
-    messageHooks_ = 0;
+    unsigned char all = 0;
+    Listeners sole{};
     firstHearing_ = 0;
     for (size_t i = components_.size(); i-- > 0;) {
-        if (const unsigned char hooks = components_[i]->messageHooks(); hooks != 0) {
-            messageHooks_ |= hooks;
+        Component* c = components_[i].get();
+        if (const unsigned char hooks = c->messageHooks(); hooks != 0) {
+            for (int k = 0; k < 3; ++k)
+                if (hooks & (1 << k)) sole[static_cast<size_t>(k)] = all & (1 << k) ? nullptr : c;
+            all |= hooks;
             firstHearing_ = static_cast<std::uint32_t>(i);
         }
     }
-    if (messageHooks_ != before) ++hookEdits_;
+    SetMessageHooks(all, sole);
+}
+
+void GameObject::SetMessageHooks(unsigned char hooks, const Listeners& sole) {
+    if (hooks != messageHooks_ || sole != soleListeners_) ++hookEdits_;
+    messageHooks_ = hooks;
+    soleListeners_ = sole;
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {

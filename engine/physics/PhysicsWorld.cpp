@@ -80,6 +80,7 @@ void PhysicsWorld::Register(Collider* c) {
     } else {
         slot = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
+        hearing_.emplace_back();
         shapes_.emplace_back();
         poses_.emplace_back();
         boxes_.emplace_back();
@@ -88,7 +89,7 @@ void PhysicsWorld::Register(Collider* c) {
     p.collider = c;
     p.object = c->gameObject();
     p.serial = nextSerial_++;
-    SetBody(p, FindBody(c));
+    SetBody(slot, FindBody(c));
     poses_[static_cast<size_t>(slot)].bodyEpoch = bodyEpoch_;
     c->proxy_ = slot;
     c->serial_ = p.serial;
@@ -113,7 +114,7 @@ void PhysicsWorld::Unregister(Collider* c) {
         ++staticVersion_;
     p.collider = nullptr;
     p.object = nullptr;
-    SetBody(p, nullptr);
+    SetBody(static_cast<int>(slot), nullptr);
     p.serial = 0;
     poses_[slot].chainSize = 0;
     boxes_[slot].alive = false;
@@ -136,23 +137,37 @@ void PhysicsWorld::UnregisterBody(Rigidbody* b) {
         bodies_.end());
     ++bodyEpoch_;
     // No proxy may keep pointing at it until the next sync.
-    for (Proxy& p : proxies_)
-        if (p.body == b) SetBody(p, nullptr);
+    for (size_t i = 0; i < proxies_.size(); ++i)
+        if (proxies_[i].body == b) SetBody(static_cast<int>(i), nullptr);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
     return c->attachedRigidbody();
 }
 
-void PhysicsWorld::SetBody(Proxy& p, Rigidbody* body) {
+void PhysicsWorld::SetBody(int slot, Rigidbody* body) {
+    Proxy& p = proxies_[static_cast<size_t>(slot)];
     p.body = body;
     p.bodyElsewhere = body && body->gameObject() != p.object;
-    p.hooks = HooksOf(p);
+    hearing_[static_cast<size_t>(slot)].at = ~std::uint64_t{0};
 }
 
-unsigned char PhysicsWorld::HooksOf(const Proxy& p) {
-    if (!p.object) return 0;
-    return p.object->messageHooks() | (p.bodyElsewhere ? p.body->gameObject()->messageHooks() : 0);
+const PhysicsWorld::Hearing& PhysicsWorld::HearingOf(int slot) {
+    Hearing& h = hearing_[static_cast<size_t>(slot)];
+    const std::uint64_t edits = GameObject::messageHookEdits();
+    if (h.at == edits) return h;
+    const Proxy& p = proxies_[static_cast<size_t>(slot)];
+    h = Hearing{};
+    h.at = edits;
+    if (!p.object) return h;
+    h.hooks = p.object->messageHooks();
+    if (p.bodyElsewhere) {
+        h.hooks |= p.body->gameObject()->messageHooks();
+    } else {
+        for (MessageKind kind : {MessageKind::Entered, MessageKind::Left, MessageKind::Collided})
+            h.sole[static_cast<int>(kind)] = p.object->soleListener(HookBit(kind));
+    }
+    return h;
 }
 
 bool PhysicsWorld::IsDynamic(const Rigidbody* b) const {
@@ -243,7 +258,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
         pose.bodyEpoch = bodyEpoch_;
         Rigidbody* body = FindBody(c);
         if (body != p.body) {
-            SetBody(p, body);
+            SetBody(slot, body);
             if (box.isStatic != (body == nullptr)) {
                 box.isStatic = body == nullptr;
                 ++staticVersion_;
@@ -416,10 +431,6 @@ bool PhysicsWorld::StillRegistered(int slot, std::uint32_t serial) const {
 
 void PhysicsWorld::CollectMessages() {
     messages_.clear();
-    if (GameObject::messageHookEdits() != hooksSeenAt_) {
-        for (Proxy& p : proxies_) p.hooks = HooksOf(p);
-        hooksSeenAt_ = GameObject::messageHookEdits();
-    }
     auto entered = [&](const Pair& p) {
         if (p.trigger) {
             QueueMessages(MessageKind::Entered, p);
@@ -465,9 +476,9 @@ void PhysicsWorld::QueueMessages(MessageKind kind, const Pair& pair) {
         if (b.body) vb = b.body->velocity();
     }
     const unsigned char bit = HookBit(kind);
-    if (a.hooks & bit)
+    if (HearingOf(pair.slotA).hooks & bit)
         messages_.push_back({kind, pair.slotA, pair.slotB, a.serial, b.serial, va - vb, pair.contact});
-    if (b.hooks & bit) {
+    if (HearingOf(pair.slotB).hooks & bit) {
         ContactPoint mirrored{pair.contact.point, -pair.contact.normal};
         messages_.push_back({kind, pair.slotB, pair.slotA, b.serial, a.serial, vb - va, mirrored});
     }
@@ -497,21 +508,35 @@ void PhysicsWorld::Dispatch() {
     if (messages_.empty()) return;
     std::vector<Message> batch;
     batch.swap(messages_);
-    // Receivers are scattered over the heap: fetch the objects a few messages ahead, and their first
-    // listening components a little later, once the object has arrived.
-    auto receiver = [&](size_t i) { return proxies_[static_cast<size_t>(batch[i].self)].object; };
     for (size_t i = 0; i < batch.size(); ++i) {
-        if (i + 8 < batch.size()) __builtin_prefetch(receiver(i + 8));
+        // Receivers are scattered over the heap: fetch them a few messages ahead (a sole listener
+        // straight away, otherwise the object, and its first listening component once it has arrived).
+        if (i + 8 < batch.size()) {
+            const Message& ahead = batch[i + 8];
+            const Hearing& h = hearing_[static_cast<size_t>(ahead.self)];
+            if (Component* sole = h.sole[static_cast<int>(ahead.kind)])
+                __builtin_prefetch(sole);
+            else
+                __builtin_prefetch(proxies_[static_cast<size_t>(ahead.self)].object);
+        }
         if (i + 4 < batch.size()) {
-            const GameObject* ahead = receiver(i + 4);
-            if (ahead && ahead->messageHooks() && ahead->firstHearingComponent() < ahead->components().size())
-                __builtin_prefetch(ahead->components()[ahead->firstHearingComponent()].get());
+            const Message& ahead = batch[i + 4];
+            const GameObject* go = proxies_[static_cast<size_t>(ahead.self)].object;
+            if (go && !hearing_[static_cast<size_t>(ahead.self)].sole[static_cast<int>(ahead.kind)] &&
+                go->messageHooks() && go->firstHearingComponent() < go->components().size())
+                __builtin_prefetch(go->components()[go->firstHearingComponent()].get());
         }
         const Message& m = batch[i];
         auto valid = [&] {
             return StillRegistered(m.self, m.selfSerial) && StillRegistered(m.other, m.otherSerial);
         };
         if (!valid()) continue;
+        const Hearing& hearing = HearingOf(m.self);
+        if (!(hearing.hooks & HookBit(m.kind))) continue;
+        if (Component* sole = hearing.sole[static_cast<int>(m.kind)]) {
+            if (!sole->isDestroying() && Hears(*sole, m.kind)) Deliver(sole, m);
+            continue;
+        }
         Rigidbody* const body = proxies_[static_cast<size_t>(m.self)].body;
         const bool toBody = proxies_[static_cast<size_t>(m.self)].bodyElsewhere;
         for (int target = 0; target < (toBody ? 2 : 1); ++target) {
@@ -526,31 +551,35 @@ void PhysicsWorld::Dispatch() {
                 if (k >= go->components().size() || !(go->messageHooks() & HookBit(m.kind))) break;
                 Component* comp = go->components()[k].get();
                 if (comp->isDestroying() || !Hears(*comp, m.kind)) continue;
-                const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];
-                Collider* other = otherProxy.collider;
-                switch (m.kind) {
-                    case MessageKind::Entered:
-                        World::Guard(comp, "OnTriggerEntered", [&] { comp->OnTriggerEntered(other); });
-                        break;
-                    case MessageKind::Left:
-                        World::Guard(comp, "OnTriggerLeft", [&] { comp->OnTriggerLeft(other); });
-                        break;
-                    case MessageKind::Collided: {
-                        Collision collision;
-                        collision.collider = other;
-                        collision.rigidbody = otherProxy.body;
-                        collision.gameObject = other->gameObject();
-                        collision.relativeVelocity = m.relativeVelocity;
-                        collision.contacts.push_back(m.contact);
-                        World::Guard(comp, "OnCollided", [&] { comp->OnCollided(collision); });
-                        break;
-                    }
-                }
+                Deliver(comp, m);
             }
         }
     }
     if (messages_.empty()) messages_.swap(batch);  // keep the capacity
     messages_.clear();
+}
+
+void PhysicsWorld::Deliver(Component* comp, const Message& m) {
+    const Proxy& otherProxy = proxies_[static_cast<size_t>(m.other)];
+    Collider* other = otherProxy.collider;
+    switch (m.kind) {
+        case MessageKind::Entered:
+            World::Guard(comp, "OnTriggerEntered", [&] { comp->OnTriggerEntered(other); });
+            break;
+        case MessageKind::Left:
+            World::Guard(comp, "OnTriggerLeft", [&] { comp->OnTriggerLeft(other); });
+            break;
+        case MessageKind::Collided: {
+            Collision collision;
+            collision.collider = other;
+            collision.rigidbody = otherProxy.body;
+            collision.gameObject = other->gameObject();
+            collision.relativeVelocity = m.relativeVelocity;
+            collision.contacts.push_back(m.contact);
+            World::Guard(comp, "OnCollided", [&] { comp->OnCollided(collision); });
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- queries

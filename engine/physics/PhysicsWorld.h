@@ -85,9 +85,14 @@ class PhysicsWorld final : public WorldSystem {
         bool trigger = false;
         bool bodyElsewhere = false;  // the body is on another object (a parent), which hears messages too
         bool alignedBox = false;     // an unturned box: its broadphase box is its exact shape, as a trigger
-        // The messages its object (and its body's object) may hear, as of hooksSeenAt_: no message is
-        // queued for a side that would pass over it.
-        unsigned char hooks = 0;
+    };
+    // Who hears a slot's messages, as of GameObject::messageHookEdits() == `at` (read again from the
+    // objects once that count moved on). Only messages some component may hear are queued, and a message
+    // with one listener goes straight to it, without a visit to the object.
+    struct Hearing {
+        std::uint64_t at = ~std::uint64_t{0};
+        unsigned char hooks = 0;  // the messages its object (and its body's object) may hear
+        Component* sole[3] = {};  // by MessageKind: the object's only listener, when the body is on it too
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
     // re-read every step), the collider's shape version and the body epoch. The fields a moved root
@@ -125,8 +130,8 @@ class PhysicsWorld final : public WorldSystem {
     void UpdateBox(int slot);
     void SetBox(int slot, Vector3 lo, Vector3 hi);
     Rigidbody* FindBody(const Collider* c) const;
-    static void SetBody(Proxy& p, Rigidbody* body);
-    static unsigned char HooksOf(const Proxy& p);
+    void SetBody(int slot, Rigidbody* body);
+    const Hearing& HearingOf(int slot);
     void MoveKinematicBodies();
     void IntegrateDynamicBodies(float dt);
     void ResolveContacts();
@@ -136,6 +141,7 @@ class PhysicsWorld final : public WorldSystem {
     void QueueMessages(MessageKind kind, const Pair& pair);
     bool StillRegistered(int slot, std::uint32_t serial) const;
     void Dispatch();
+    void Deliver(Component* comp, const Message& m);
     static bool Hears(const Component& c, MessageKind kind);
     static unsigned char HookBit(MessageKind kind);
     bool IsDynamic(const Rigidbody* b) const;
@@ -144,6 +150,7 @@ class PhysicsWorld final : public WorldSystem {
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;
     std::vector<Proxy> proxies_;
+    std::vector<Hearing> hearing_;
     std::vector<Shape> shapes_;
     std::vector<Pose> poses_;
     std::vector<BroadphaseBox> boxes_;
@@ -164,7 +171,6 @@ class PhysicsWorld final : public WorldSystem {
     std::uint64_t seenReplacements_ = ~std::uint64_t{0};
     bool checkShapes_ = true;
     bool checkTransforms_ = true;
-    std::uint64_t hooksSeenAt_ = ~std::uint64_t{0};  // GameObject::messageHookEdits() when hooks were read
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> previous_, current_, sorted_;
     std::vector<std::pair<std::uint64_t, int>> keys_, keyScratch_;

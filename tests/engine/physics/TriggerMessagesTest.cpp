@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
@@ -236,6 +238,44 @@ TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNot
     runner->transform()->SetPosition({0, 0, 3});
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
+}
+
+// When armed, destroys a component elsewhere on hearing an enter.
+class DestroysOnEnter : public Component {
+  public:
+    void OnTriggerEntered(Collider*) override {
+        if (target) Object::DestroyImmediate(std::exchange(target, nullptr));
+    }
+    Component* target = nullptr;
+};
+
+// Once an object's other components have shown they ignore a message, its one listener is called
+// directly: a listener added later must share the message, and one destroyed by an earlier handler of the
+// same step must not be called.
+TEST_F(TriggerMessagesTest, AnObjectsOnlyListenerMakesRoomForANewOneAndIsNotCalledOnceDestroyed) {
+    auto* runner = Runner({0, 0, 20}, 0);  // registered first, so it hears first
+    auto* destroyer = runner->AddComponent<DestroysOnEnter>();
+    auto* gate = Gate("gate", 0);
+    auto pass = [&] {
+        runner->transform()->SetPosition({0, 0, 0});
+        Frames(2);
+        runner->transform()->SetPosition({0, 0, 20});
+        Frames(2);
+    };
+    pass();  // the components that ignore the messages show it
+    log.clear();
+
+    gate->AddComponent<EnteredOnly>(&log);
+    pass();
+    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate", "gate entered runner",
+                                             "entered-only entered runner", "runner left gate",
+                                             "gate left runner"}));
+    log.clear();
+
+    destroyer->target = gate->GetComponent<Recorder>();
+    pass();  // AddressSanitizer reports a call to the destroyed recorder
+    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate", "entered-only entered runner",
+                                             "runner left gate"}));
 }
 
 TEST_F(TriggerMessagesTest, ATurnedTriggerBoxCountsItsShapeNotItsBounds) {
