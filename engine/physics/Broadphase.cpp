@@ -69,7 +69,11 @@ void PairWithin(const Entry* a, const Entry* end, std::vector<std::pair<int, int
 }  // namespace
 
 SweepBroadphase::Entry SweepBroadphase::MakeEntry(const BroadphaseBox& box, int slot) const {
-    Entry e{box.lo[axis_], box.hi[axis_], box.lo, box.hi, slot};
+    // The axes turned so that x lies across the sweep and z along it; the overlap test does not mind.
+    const int across = (axis_ + 1) % 3, third = (axis_ + 2) % 3;
+    const Vector3 lo(box.lo[across], box.lo[third], box.lo[axis_]);
+    const Vector3 hi(box.hi[across], box.hi[third], box.hi[axis_]);
+    Entry e{lo.z, hi.z, lo, hi, slot};
     // A box with no place along the axis overlaps nothing; it sorts last and ends every scan that meets it
     // (a NaN would break the sort's ordering).
     if (!(e.lo == e.lo && e.hi == e.hi)) {
@@ -176,19 +180,18 @@ void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
     constexpr size_t kMoversPerStrip = 16;
     // Below about this many movers starting inside a typical one, one sweep costs less than strips.
     constexpr float kCrowded = 1.5f;
-    const int across = (axis_ + 1) % 3;
     const size_t n = movers_.size();
     const float inf = std::numeric_limits<float>::infinity();
     float lowest = inf, highest = -inf, first = inf, last = -inf, width = 0.0f, length = 0.0f;
     size_t measured = 0;
     for (const Entry& e : movers_) {
         // NaNs fall through these comparisons, so they never set the bounds.
-        if (e.min[across] < lowest) lowest = e.min[across];
-        if (e.max[across] > highest) highest = e.max[across];
-        if (e.lo <= e.hi && e.min[across] <= e.max[across]) {
+        if (e.min.x < lowest) lowest = e.min.x;
+        if (e.max.x > highest) highest = e.max.x;
+        if (e.lo <= e.hi && e.min.x <= e.max.x) {
             first = std::min(first, e.lo);
             last = std::max(last, e.lo);
-            width += e.max[across] - e.min[across];
+            width += e.max.x - e.min.x;
             length += e.hi - e.lo;
             ++measured;
         }
@@ -220,8 +223,8 @@ void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = movers_[i];
         // An inverted box still overlaps what covers its span, so list it across that span.
-        const size_t from = stripOf(std::min(e.min[across], e.max[across]));
-        const size_t to = stripOf(std::max(e.min[across], e.max[across]));
+        const size_t from = stripOf(std::min(e.min.x, e.max.x));
+        const size_t to = stripOf(std::max(e.min.x, e.max.x));
         for (size_t s = from; s <= to; ++s) strips_[s].push_back(static_cast<int>(i));
     }
     const Entry* const movers = movers_.data();
@@ -233,7 +236,7 @@ void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
             for (size_t j = i + 1; j < count; ++j) {
                 const Entry& b = movers[list[j]];
                 if (b.lo > a.hi) break;
-                if (Overlap(a, b) && stripOf(std::max(a.min[across], b.min[across])) == s)
+                if (Overlap(a, b) && stripOf(std::max(a.min.x, b.min.x)) == s)
                     pairs.emplace_back(a.slot, b.slot);
             }
         }

@@ -55,8 +55,8 @@ class SweepBroadphase final : public Broadphase {
 
     // A copy of the box, so the sweep reads contiguous memory.
     struct Entry {
-        float lo, hi;  // along the sweep axis
-        Vector3 min, max;
+        float lo, hi;      // along the sweep axis
+        Vector3 min, max;  // turned so that x lies across the sweep axis
         int slot;
     };
 

@@ -22,7 +22,7 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
 // The movers are crowded enough to be paired strip by strip across the track; they drift sideways, a few
 // are wide across it, and three are broken (inverted, NaN across, NaN along the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
-    for (int longEvery : {0, 25}) {
+    for (auto [axis, longEvery] : {std::pair{2, 0}, {2, 25}, {0, 25}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
         std::uint64_t staticVersion = 1, membership = 1;
@@ -43,7 +43,7 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
         std::swap(boxes[150].lo.x, boxes[150].hi.x);
         boxes[151].lo.x = std::numeric_limits<float>::quiet_NaN();
         boxes[152].hi.z = std::numeric_limits<float>::quiet_NaN();
-        SweepBroadphase sweep;
+        SweepBroadphase sweep(axis);
         AllPairsBroadphase all;
         for (int step = 0; step < 60; ++step) {
             for (size_t i = 100; i < boxes.size(); ++i) {
@@ -64,7 +64,8 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
             std::vector<std::pair<int, int>> a, b;
             sweep.FindPairs({boxes, staticVersion, membership}, a);
             all.FindPairs({boxes, staticVersion, membership}, b);
-            ASSERT_EQ(Sorted(a), Sorted(b)) << "step " << step << ", long every " << longEvery;
+            ASSERT_EQ(Sorted(a), Sorted(b))
+                << "axis " << axis << ", step " << step << ", long every " << longEvery;
             ASSERT_FALSE(b.empty());
         }
     }
