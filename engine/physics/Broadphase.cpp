@@ -214,9 +214,11 @@ void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
     const float scale = static_cast<float>(strips) / span;
     const float top = static_cast<float>(strips - 1);
     // Never decreasing in x, so a mover's strips run from that of its low end to that of its high end.
-    auto stripOf = [&](float x) {
+    // (Through int: a float to size_t conversion costs a branch on x86.)
+    auto stripOf = [&](float x) -> size_t {
         const float t = (x - lowest) * scale;
-        return t > 0.0f ? static_cast<size_t>(std::min(t, top)) : 0;  // NaN goes to the first strip
+        if (!(t > 0.0f)) return 0;  // NaN goes to the first strip
+        return static_cast<size_t>(static_cast<int>(std::min(t, top)));
     };
     strips_.resize(strips);
     for (auto& strip : strips_) strip.clear();

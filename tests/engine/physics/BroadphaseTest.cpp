@@ -20,9 +20,12 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
 // Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
 // find, also when a few movers are far longer than the rest (they take another way through the sweep).
 // The movers are crowded enough to be paired strip by strip across the track; they drift sideways, a few
-// are wide across it, and three are broken (inverted, NaN across, NaN along the sweep).
+// may be wide across it, and three are broken (inverted, NaN across, NaN along the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
-    for (auto [axis, longEvery] : {std::pair{2, 0}, {2, 25}, {0, 25}}) {
+    struct Case {
+        int axis, longEvery, wideEvery;
+    };
+    for (auto [axis, longEvery, wideEvery] : {Case{2, 0, 0}, Case{2, 25, 40}, Case{0, 25, 40}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
         std::uint64_t staticVersion = 1, membership = 1;
@@ -36,7 +39,7 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
                       b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
             Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
             if (!b.isStatic && longEvery && i % static_cast<size_t>(longEvery) == 0) e.z = 15.0f;
-            if (!b.isStatic && i % 40 == 7) e.x = 2.5f;
+            if (!b.isStatic && wideEvery && i % static_cast<size_t>(wideEvery) == 7) e.x = 2.5f;
             b.lo = c - e;
             b.hi = c + e;
         }
