@@ -30,13 +30,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    if (const unsigned char hooks = raw->messageHooks(); hooks != 0) {
+    if (raw->messageHooks() != 0) {
         if (messageHooks_ == 0) firstHearing_ = static_cast<std::uint32_t>(components_.size() - 1);
-        // A hook nobody here heard gets its first listener; one that somebody did now has several.
+        unsigned char heard = messageHooks_;
         Listeners sole = soleListeners_;
-        for (int i = 0; i < 3; ++i)
-            if (hooks & (1 << i)) sole[static_cast<size_t>(i)] = messageHooks_ & (1 << i) ? nullptr : raw;
-        SetMessageHooks(messageHooks_ | hooks, sole);
+        AddListener(raw, heard, sole);
+        SetMessageHooks(heard, sole);
     }
     world_->OnComponentAttached(raw);
     return raw;
@@ -48,14 +47,20 @@ void GameObject::RecountMessageHooks() {
     firstHearing_ = 0;
     for (size_t i = components_.size(); i-- > 0;) {
         Component* c = components_[i].get();
-        if (const unsigned char hooks = c->messageHooks(); hooks != 0) {
-            for (int k = 0; k < 3; ++k)
-                if (hooks & (1 << k)) sole[static_cast<size_t>(k)] = all & (1 << k) ? nullptr : c;
-            all |= hooks;
+        if (c->messageHooks() != 0) {
+            AddListener(c, all, sole);
             firstHearing_ = static_cast<std::uint32_t>(i);
         }
     }
     SetMessageHooks(all, sole);
+}
+
+void GameObject::AddListener(Component* c, unsigned char& heard, Listeners& sole) {
+    const unsigned char hooks = c->messageHooks();
+    // A hook nobody heard gets its first listener; one that somebody did now has several.
+    for (int k = 0; k < 3; ++k)
+        if (hooks & (1 << k)) sole[static_cast<size_t>(k)] = heard & (1 << k) ? nullptr : c;
+    heard |= hooks;
 }
 
 void GameObject::SetMessageHooks(unsigned char hooks, const Listeners& sole) {

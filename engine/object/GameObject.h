@@ -72,6 +72,8 @@ class GameObject final : public Object {
     void RecountMessageHooks();
     static int HookIndex(unsigned char hook) { return std::countr_zero(hook) & 3; }
     using Listeners = std::array<Component*, 3>;  // by HookIndex
+    // Adds `c` to the listeners of the hooks it may hear; `heard` holds the hooks heard so far.
+    static void AddListener(Component* c, unsigned char& heard, Listeners& sole);
     // Takes the new hooks and sole listeners, counting an edit if either changed.
     void SetMessageHooks(unsigned char hooks, const Listeners& sole);
     explicit GameObject(World& world, std::string name);

@@ -163,9 +163,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     t->created_ = true;
     t->active_ = go->activeInHierarchy_;
     go->transform_ = t.get();
-    go->messageHooks_ = t->messageHooks();
-    for (size_t k = 0; k < go->soleListeners_.size(); ++k)
-        if (go->messageHooks_ & (1 << k)) go->soleListeners_[k] = t.get();
+    GameObject::AddListener(t.get(), go->messageHooks_, go->soleListeners_);
     go->firstHearing_ = 0;
     go->components_.push_back(std::move(t));
     if (parent) {
