@@ -50,8 +50,7 @@ uint64_t IdTable::Hash(std::string_view id) {
 }
 
 bool IdTable::Entry::Holds(uint64_t h, std::string_view id) const {
-    return hash == h && length == id.size() &&
-           SameChars(length <= kInlineChars ? inlineChars : longChars.get(), id.data(), id.size());
+    return hash == h && length == id.size() && SameChars(key().data(), id.data(), id.size());
 }
 
 IdTable::Index IdTable::Find(std::string_view id) const {
