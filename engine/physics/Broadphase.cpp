@@ -1,7 +1,10 @@
 #include "engine/physics/Broadphase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -52,11 +55,30 @@ namespace {
 
 using Entry = SweepBroadphase::Entry;
 
-// All six tests are made and joined without branching: most candidates fail only some of them, and which
-// ones is random, so a branch per test would be mispredicted about once per candidate.
+// A corner and its place along the axis, as four lanes.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+static_assert(offsetof(Entry, lo) == offsetof(Entry, min) + 3 * sizeof(float) &&
+              offsetof(Entry, hi) == offsetof(Entry, max) + 3 * sizeof(float));
+
+Lanes LowCorner(const Entry& e) {
+    Lanes v;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&e) + offsetof(Entry, min), sizeof v);
+    return v;
+}
+
+Lanes HighCorner(const Entry& e) {
+    Lanes v;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&e) + offsetof(Entry, max), sizeof v);
+    return v;
+}
+
+// All the tests are made at once and joined without branching: most candidates fail only some of them,
+// and which ones is random, so a branch per test would be mispredicted about once per candidate. The
+// places along the axis agree with the corners' z, except that a box with no place overlaps nothing.
 bool Overlap(const Entry& a, const Entry& b) {
-    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
-           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+    const LaneMask m = (LowCorner(a) <= HighCorner(b)) & (HighCorner(a) >= LowCorner(b));
+    return (m[0] & m[1] & m[2] & m[3]) != 0;
 }
 
 // Each pair of one sorted run with itself, found from the entry that starts first.
@@ -66,6 +88,25 @@ void PairWithin(const Entry* a, const Entry* end, std::vector<std::pair<int, int
             if (Overlap(*a, *b)) pairs.emplace_back(a->slot, b->slot);
 }
 
+// The same for a run where several entries start inside a typical one. How many do is random, so a scan
+// that stops at the first one out of reach is mispredicted about once per entry; instead the entries after
+// each are tested a window at a time, with no branch per candidate, until a window ends out of reach.
+void PairWithinCrowded(const Entry* a, const Entry* end, std::vector<std::pair<int, int>>& pairs) {
+    constexpr std::ptrdiff_t kWindow = 8;
+    for (; a != end; ++a) {
+        const Entry* b = a + 1;
+        bool reaches = true;
+        for (; reaches && end - b >= kWindow; b += kWindow) {
+            unsigned hits = 0;
+            for (int k = 0; k < kWindow; ++k) hits |= static_cast<unsigned>(Overlap(*a, b[k])) << k;
+            for (; hits != 0; hits &= hits - 1) pairs.emplace_back(a->slot, b[std::countr_zero(hits)].slot);
+            reaches = b[kWindow - 1].lo <= a->hi;
+        }
+        for (; reaches && b != end && b->lo <= a->hi; ++b)
+            if (Overlap(*a, *b)) pairs.emplace_back(a->slot, b->slot);
+    }
+}
+
 }  // namespace
 
 SweepBroadphase::Entry SweepBroadphase::MakeEntry(const BroadphaseBox& box, int slot) const {
@@ -73,7 +114,7 @@ SweepBroadphase::Entry SweepBroadphase::MakeEntry(const BroadphaseBox& box, int 
     const int across = (axis_ + 1) % 3, third = (axis_ + 2) % 3;
     const Vector3 lo(box.lo[across], box.lo[third], box.lo[axis_]);
     const Vector3 hi(box.hi[across], box.hi[third], box.hi[axis_]);
-    Entry e{lo.z, hi.z, lo, hi, slot};
+    Entry e{lo, lo.z, hi, hi.z, slot};
     // A box with no place along the axis overlaps nothing; it sorts last and ends every scan that meets it
     // (a NaN would break the sort's ordering).
     if (!(e.lo == e.lo && e.hi == e.hi)) {
@@ -116,7 +157,8 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     // Insertion sort moves a box past every box between its old and new place: a box that moved further
     // than a few box lengths since last step is taken out, sorted on its own and merged back instead.
     const float far = 8.0f * typicalLength_;
-    float longest = 0.0f, total = 0.0f;
+    const float inf = std::numeric_limits<float>::infinity();
+    float longest = 0.0f, total = 0.0f, first = inf, last = -inf;
     jumped_.clear();
     for (Entry& e : movers_) {
         const float before = e.lo;
@@ -124,6 +166,8 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
         if (e.lo <= e.hi) {
             longest = std::max(longest, e.hi - e.lo);
             total += e.hi - e.lo;
+            first = std::min(first, e.lo);
+            last = std::max(last, e.lo);
         }
         if (std::abs(e.lo - before) > far) {
             jumped_.push_back(e);
@@ -134,7 +178,9 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     typicalLength_ = typical;
     SortMovers();
     PairStaticsWithMovers(longest, typical, pairs);
-    PairMovers(pairs);
+    // The lengths add up to about how many movers start inside a typical one, times the run they span.
+    const float run = last - first;
+    PairMovers(run > 0.0f ? total / run : total > 0.0f ? inf : 0.0f, pairs);
 }
 
 // Box pruning: with both lists sorted by their low end, a box overlaps along the axis only boxes that start
@@ -172,44 +218,46 @@ void SweepBroadphase::PairStaticsWithMovers(float longest, float typical,
 }
 
 // Movers are many and small, so testing each against every mover that starts inside it along the axis
-// grows with their density. When they are crowded, the space across the axis is cut into strips a couple
+// grows with their density. When they are packed, the space across the axis is cut into strips a couple
 // of movers wide and each mover listed, in sweep order, in every strip it covers: two movers that overlap
 // share the strip holding the low end of their overlap, and the pair is reported from that strip only.
-void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
+void SweepBroadphase::PairMovers(float crowding, std::vector<std::pair<int, int>>& pairs) {
+    // From about this many movers starting inside a typical one, windows pay; from the second, strips.
+    constexpr float kCrowded = 1.0f;
+    constexpr float kPacked = 64.0f;
+    if (crowding >= kPacked && PairInStrips(pairs)) return;
+    const Entry* const movers = movers_.data();
+    if (crowding >= kCrowded)
+        PairWithinCrowded(movers, movers + movers_.size(), pairs);
+    else
+        PairWithin(movers, movers + movers_.size(), pairs);
+}
+
+// False, having paired nothing, when the movers are too few or too narrow a spread for strips.
+bool SweepBroadphase::PairInStrips(std::vector<std::pair<int, int>>& pairs) {
     constexpr size_t kMostStrips = 64;
     constexpr size_t kMoversPerStrip = 16;
-    // Below about this many movers starting inside a typical one, one sweep costs less than strips.
-    constexpr float kCrowded = 1.5f;
     const size_t n = movers_.size();
     const float inf = std::numeric_limits<float>::infinity();
-    float lowest = inf, highest = -inf, first = inf, last = -inf, width = 0.0f, length = 0.0f;
+    float lowest = inf, highest = -inf, width = 0.0f;
     size_t measured = 0;
     for (const Entry& e : movers_) {
         // NaNs fall through these comparisons, so they never set the bounds.
         if (e.min.x < lowest) lowest = e.min.x;
         if (e.max.x > highest) highest = e.max.x;
-        if (e.lo <= e.hi && e.min.x <= e.max.x) {
-            first = std::min(first, e.lo);
-            last = std::max(last, e.lo);
+        if (e.min.x <= e.max.x) {
             width += e.max.x - e.min.x;
-            length += e.hi - e.lo;
             ++measured;
         }
     }
     const float span = highest - lowest;
+    if (!(span > 0.0f && span < inf)) return false;
     size_t strips = std::min(kMostStrips, n / kMoversPerStrip);
-    if (measured > 0 && span < inf) {
-        // The lengths add up to about how many movers start inside a typical one, times the run they span.
-        if (length < kCrowded * (last - first)) strips = 1;
-        if (width > 0.0f) {
-            const float fit = span / (2.0f * width / static_cast<float>(measured));
-            strips = std::min(strips, static_cast<size_t>(std::min(fit, static_cast<float>(kMostStrips))));
-        }
+    if (width > 0.0f) {
+        const float fit = span / (2.0f * width / static_cast<float>(measured));
+        strips = std::min(strips, static_cast<size_t>(std::min(fit, static_cast<float>(kMostStrips))));
     }
-    if (strips < 2 || !(span > 0.0f && span < inf)) {
-        PairWithin(movers_.data(), movers_.data() + n, pairs);
-        return;
-    }
+    if (strips < 2) return false;
 
     const float scale = static_cast<float>(strips) / span;
     const float top = static_cast<float>(strips - 1);
@@ -243,6 +291,7 @@ void SweepBroadphase::PairMovers(std::vector<std::pair<int, int>>& pairs) {
             }
         }
     }
+    return true;
 }
 
 }  // namespace engine

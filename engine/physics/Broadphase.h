@@ -47,16 +47,20 @@ class AllPairsBroadphase final : public Broadphase {
 // they move a little each step. Boxes that jumped far (a respawn, a wrap to the start of the track) are
 // taken out, sorted on their own and merged back, so they cost no walk across the others. Each box is then
 // tested only against a run of neighbours in those lists, so no list of open boxes is kept; movers are
-// tested against movers strip by strip across the axis when they are crowded.
+// tested against movers strip by strip across the axis when they are packed.
 class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
 
-    // A copy of the box, so the sweep reads contiguous memory.
+    // A copy of the box, so the sweep reads contiguous memory. The corners are turned so that x lies
+    // across the sweep axis and z along it; each corner is followed by its place along the axis, so a
+    // corner and that place are four floats in a row that one overlap test compares at once.
     struct Entry {
-        float lo, hi;      // along the sweep axis
-        Vector3 min, max;  // turned so that x lies across the sweep axis
+        Vector3 min;
+        float lo;  // along the sweep axis
+        Vector3 max;
+        float hi;
         int slot;
     };
 
@@ -65,7 +69,9 @@ class SweepBroadphase final : public Broadphase {
     // Sorts movers_ by low end; the ones in jumped_ are marked in movers_ and merged back.
     void SortMovers();
     void PairStaticsWithMovers(float longest, float typical, std::vector<std::pair<int, int>>& pairs) const;
-    void PairMovers(std::vector<std::pair<int, int>>& pairs);
+    // `crowding` is about how many movers start inside a typical one.
+    void PairMovers(float crowding, std::vector<std::pair<int, int>>& pairs);
+    bool PairInStrips(std::vector<std::pair<int, int>>& pairs);
 
     int axis_;
     float typicalLength_ = 0.0f;  // of last step's movers

@@ -19,13 +19,16 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
 
 // Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
 // find, also when a few movers are far longer than the rest (they take another way through the sweep).
-// The movers are crowded enough to be paired strip by strip across the track; they drift sideways, a few
-// may be wide across it, and three are broken (inverted, NaN across, NaN along the sweep).
+// The movers are crowded, several starting inside a typical one, and in one case packed tight enough to be
+// paired strip by strip across the track; they drift sideways, a few may be wide across it, and three are
+// broken (inverted, NaN across, NaN along the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     struct Case {
         int axis, longEvery, wideEvery;
+        float along;  // how far the movers spread along the sweep
     };
-    for (auto [axis, longEvery, wideEvery] : {Case{2, 0, 0}, Case{2, 25, 40}, Case{0, 25, 40}}) {
+    for (auto [axis, longEvery, wideEvery, along] :
+         {Case{2, 0, 0, 60}, Case{2, 25, 40, 60}, Case{0, 25, 40, 60}, Case{2, 0, 40, 1}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
         std::uint64_t staticVersion = 1, membership = 1;
@@ -36,7 +39,7 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
             b.serial = static_cast<std::uint32_t>(i + 1);
             // Statics reach past the movers at both ends.
             Vector3 c(random.Range(-3.0f, 3.0f), random.Range(-1.0f, 1.0f),
-                      b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, 60.0f));
+                      b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, along));
             Vector3 e = b.isStatic ? Vector3(3, 1, 0.25f) : Vector3(0.1f, 0.1f, random.Range(0.05f, 2.0f));
             if (!b.isStatic && longEvery && i % static_cast<size_t>(longEvery) == 0) e.z = 15.0f;
             if (!b.isStatic && wideEvery && i % static_cast<size_t>(wideEvery) == 7) e.x = 2.5f;
@@ -50,9 +53,9 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
         AllPairsBroadphase all;
         for (int step = 0; step < 60; ++step) {
             for (size_t i = 100; i < boxes.size(); ++i) {
-                Vector3 d(random.Range(-0.05f, 0.05f), 0, random.Range(-0.5f, 1.0f));
+                Vector3 d(random.Range(-0.05f, 0.05f), 0, random.Range(-0.5f, 1.0f) * along / 60.0f);
                 // Now and then a third of the movers jump back to the start, as bodies wrapping round do.
-                if (step % 20 == 10 && i % 3 == 0) d.z -= 60.0f;
+                if (step % 20 == 10 && i % 3 == 0) d.z -= along;
                 boxes[i].lo += d;
                 boxes[i].hi += d;
             }
@@ -67,8 +70,8 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
             std::vector<std::pair<int, int>> a, b;
             sweep.FindPairs({boxes, staticVersion, membership}, a);
             all.FindPairs({boxes, staticVersion, membership}, b);
-            ASSERT_EQ(Sorted(a), Sorted(b))
-                << "axis " << axis << ", step " << step << ", long every " << longEvery;
+            ASSERT_EQ(Sorted(a), Sorted(b)) << "axis " << axis << ", step " << step << ", long every "
+                                            << longEvery << ", along " << along;
             ASSERT_FALSE(b.empty());
         }
     }
