@@ -83,6 +83,7 @@ void PhysicsWorld::Register(Collider* c) {
         hearing_.emplace_back();
         shapes_.emplace_back();
         poses_.emplace_back();
+        parentLinks_.emplace_back();
         boxes_.emplace_back();
     }
     Proxy& p = proxies_[static_cast<size_t>(slot)];
@@ -193,7 +194,8 @@ void PhysicsWorld::RefreshShape(int slot) {
             pose.deep = true;
             break;
         }
-        pose.chain[pose.chainSize++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+        ChainLink(static_cast<size_t>(slot), pose.chainSize++) = {t, t->localPosition(), t->localRotation(),
+                                                                  t->localScale()};
     }
     UpdateBox(slot);
 }
@@ -223,7 +225,7 @@ bool PhysicsWorld::SyncProxy(int slot) {
     // shape or some object's transform was replaced since the last sync, only the transform is read.
     if (pose.chainSize == 1 && !pose.deep && pose.bodyEpoch == bodyEpoch_ &&
         (!checkShapes_ || pose.shapeVersion == c->shapeVersion_)) {
-        Link& link = pose.chain[0];
+        Link& link = pose.first;
         const Transform* t = link.transform;
         if ((!checkTransforms_ || t == p.object->transform()) && !t->parent() &&
             link.rotation == t->localRotation() && link.scale == t->localScale()) {
@@ -243,11 +245,11 @@ bool PhysicsWorld::SyncProxy(int slot) {
     size_t i = 0;
     const auto size = static_cast<size_t>(pose.chainSize);
     for (const Transform* t = c->transform(); t; t = t->parent(), ++i) {
-        if (i >= size || pose.chain[i].transform != t) {
+        if (i >= size || ChainLink(static_cast<size_t>(slot), static_cast<int>(i)).transform != t) {
             chainChanged = true;
             break;
         }
-        const Link& link = pose.chain[i];
+        const Link& link = ChainLink(static_cast<size_t>(slot), static_cast<int>(i));
         if (!(link.position == t->localPosition() && link.rotation == t->localRotation() &&
               link.scale == t->localScale()))
             poseChanged = true;

@@ -12,6 +12,7 @@
 // trigger. OnCollided goes out when two solid colliders start touching and one has a dynamic body.
 // A collider that is disabled or deactivated drops its pairs with no message; registered again, it
 // starts fresh.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -95,17 +96,19 @@ class PhysicsWorld final : public WorldSystem {
         Component* sole[3] = {};  // by MessageKind: the object's only listener, when the body is on it too
     };
     // What the shape was computed from: the transform and its parents as last seen (deeper chains are
-    // re-read every step), the collider's shape version and the body epoch. The fields a moved root
-    // object's check reads come first, next to the first link.
+    // re-read every step), the collider's shape version and the body epoch. Every slot's pose is checked
+    // every step, so it holds only what a moved root object's check reads; the links above the first
+    // are kept apart, in parentLinks_.
     struct Pose {
         static constexpr int kChainDepth = 4;
-        int chainSize = 0;
-        bool deep = false;
+        Link first;         // the collider's own transform
+        Vector3 boxExtent;  // a box shape's, so a box that only moved is bounded without its axes
         unsigned shapeVersion = 0;
         std::uint64_t bodyEpoch = 0;
-        Vector3 boxExtent;  // a box shape's, so a box that only moved is bounded without its axes
-        Link chain[kChainDepth];
+        int chainSize = 0;
+        bool deep = false;
     };
+    using ParentLinks = std::array<Link, Pose::kChainDepth - 1>;
     struct Pair {
         std::uint32_t serialA, serialB;  // serialA < serialB
         int slotA, slotB;
@@ -124,6 +127,7 @@ class PhysicsWorld final : public WorldSystem {
         ContactPoint contact;
     };
 
+    Link& ChainLink(size_t slot, int i) { return i == 0 ? poses_[slot].first : parentLinks_[slot][i - 1]; }
     void SyncProxies();
     bool SyncProxy(int slot);  // true when the box changed
     void RefreshShape(int slot);
@@ -153,6 +157,7 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<Hearing> hearing_;
     std::vector<Shape> shapes_;
     std::vector<Pose> poses_;
+    std::vector<ParentLinks> parentLinks_;
     std::vector<BroadphaseBox> boxes_;
     std::vector<int> freeSlots_;
     struct BodyRef {
