@@ -107,13 +107,22 @@ void PairWithinCrowded(const Entry* a, const Entry* end, std::vector<std::pair<i
     }
 }
 
+// The axes turned so that x lies across the sweep and z along it; the overlap test does not mind.
+Vector3 Turned(Vector3 v, int axis) {
+    switch (axis) {
+        case 0:
+            return {v.y, v.z, v.x};
+        case 1:
+            return {v.z, v.x, v.y};
+        default:
+            return v;
+    }
+}
+
 }  // namespace
 
 SweepBroadphase::Entry SweepBroadphase::MakeEntry(const BroadphaseBox& box, int slot) const {
-    // The axes turned so that x lies across the sweep and z along it; the overlap test does not mind.
-    const int across = (axis_ + 1) % 3, third = (axis_ + 2) % 3;
-    const Vector3 lo(box.lo[across], box.lo[third], box.lo[axis_]);
-    const Vector3 hi(box.hi[across], box.hi[third], box.hi[axis_]);
+    const Vector3 lo = Turned(box.lo, axis_), hi = Turned(box.hi, axis_);
     Entry e{lo, lo.z, hi, hi.z, slot};
     // A box with no place along the axis overlaps nothing; it sorts last and ends every scan that meets it
     // (a NaN would break the sort's ordering).
