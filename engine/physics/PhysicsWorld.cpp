@@ -7,7 +7,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/KeySort.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

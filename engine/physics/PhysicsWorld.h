@@ -23,6 +23,7 @@
 #include "engine/object/WorldSystem.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/KeySort.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
@@ -178,7 +179,8 @@ class PhysicsWorld final : public WorldSystem {
     bool checkTransforms_ = true;
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> previous_, current_, sorted_;
-    std::vector<std::pair<std::uint64_t, int>> keys_, keyScratch_;
+    std::vector<KeyedIndex> keys_;
+    KeySortScratch keyScratch_;
     std::vector<Message> messages_;
     std::vector<Rigidbody*> pushedBodies_;
     Stats stats_;

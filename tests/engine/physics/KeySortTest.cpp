@@ -9,8 +9,9 @@
 
 using engine::KeyedIndex;
 
-// Both the comparison sort of short lists and the radix sort of long ones, on keys that vary in the low
-// bytes of each half (as pair keys do) and in every byte.
+// The comparison sort of short lists and the radix sorts of long ones, on keys that vary in the low bytes
+// of each half (as pair keys do: two passes once the halves span few values for the list's length) and in
+// every byte.
 TEST(KeySortTest, SortsUniqueKeysOfEverySizeLikeAComparisonSort) {
     std::mt19937_64 rng(11);
     for (const std::uint64_t mask : {0x00000fff00000fffull, ~0ull}) {
@@ -20,7 +21,8 @@ TEST(KeySortTest, SortsUniqueKeysOfEverySizeLikeAComparisonSort) {
             std::vector<KeyedIndex> items;
             for (const std::uint64_t key : unique) items.emplace_back(key, static_cast<int>(items.size()));
             std::shuffle(items.begin(), items.end(), rng);
-            std::vector<KeyedIndex> expected = items, scratch;
+            std::vector<KeyedIndex> expected = items;
+            engine::KeySortScratch scratch;
             std::sort(expected.begin(), expected.end());
             engine::SortByKey(items, scratch);
             EXPECT_EQ(items, expected) << n << " keys under mask " << std::hex << mask;
