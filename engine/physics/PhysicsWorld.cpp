@@ -129,6 +129,8 @@ void PhysicsWorld::RegisterBody(Rigidbody* b) {
     if (std::find_if(bodies_.begin(), bodies_.end(), same) == bodies_.end())
         bodies_.push_back({b, b->gameObject()->transform()});
     ++bodyEpoch_;
+    // A move asked for while the body was away is applied at the next step.
+    if (b->hasMovePosition_ || b->hasMoveRotation_) seenMoveRequests_ = ~Rigidbody::moveRequests_;
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* b) {
@@ -306,6 +308,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::MoveKinematicBodies() {
+    if (Rigidbody::moveRequests_ == seenMoveRequests_) return;
+    seenMoveRequests_ = Rigidbody::moveRequests_;
     for (const auto& [b, t] : bodies_) {
         if (b->hasMovePosition_) SetWorldPosition(t, b->movePosition_);
         if (b->hasMoveRotation_) t->SetRotation(b->moveRotation_);

@@ -174,6 +174,7 @@ class PhysicsWorld final : public WorldSystem {
     // What the last sync saw of Collider::shapeEdits_ and Transform::replacements(), and whether this
     // sync must look at colliders' shape versions and objects' transforms.
     std::uint64_t seenShapeEdits_ = ~std::uint64_t{0};
+    std::uint64_t seenMoveRequests_ = ~std::uint64_t{0};  // Rigidbody::moveRequests_ at the last step
     std::uint64_t seenReplacements_ = ~std::uint64_t{0};
     bool checkShapes_ = true;
     bool checkTransforms_ = true;

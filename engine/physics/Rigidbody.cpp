@@ -44,11 +44,13 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 void Rigidbody::MovePosition(Vector3 p) {
     movePosition_ = p;
     hasMovePosition_ = true;
+    ++moveRequests_;
 }
 
 void Rigidbody::MoveRotation(Quaternion q) {
     moveRotation_ = q;
     hasMoveRotation_ = true;
+    ++moveRequests_;
 }
 
 Vector3 Rigidbody::position() const {

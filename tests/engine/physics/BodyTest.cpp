@@ -87,6 +87,13 @@ TEST_F(BodyTest, KinematicBodiesIgnoreGravityAndTakeMovedPoses) {
     body->MovePosition({0, 0, 4});
     Seconds(0.2f);
     EXPECT_EQ(body->position(), Vector3(0, 0, 4));
+    // A move asked for while the object is inactive waits for it to come back.
+    go->SetActive(false);
+    body->MovePosition({0, 0, 6});
+    Seconds(0.2f);
+    go->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_EQ(body->position(), Vector3(0, 0, 6));
     // Turning kinematic off hands the body to gravity.
     body->SetIsKinematic(false);
     Seconds(0.2f);
