@@ -169,7 +169,12 @@ void SweepBroadphase::FindPairs(const BroadphaseInput& input, std::vector<std::p
     const float inf = std::numeric_limits<float>::infinity();
     float longest = 0.0f, total = 0.0f, first = inf, last = -inf;
     jumped_.clear();
-    for (Entry& e : movers_) {
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        // Sweep order visits the boxes out of slot order: fetch them a little ahead.
+        if (i + kAhead < movers_.size())
+            __builtin_prefetch(&boxes[static_cast<size_t>(movers_[i + kAhead].slot)]);
+        Entry& e = movers_[i];
         const float before = e.lo;
         e = entry(static_cast<size_t>(e.slot));
         if (e.lo <= e.hi) {
