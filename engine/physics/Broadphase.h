@@ -29,6 +29,8 @@ class Broadphase {
     virtual ~Broadphase() = default;
     // Appends each overlapping pair (by slot) once, in any order.
     virtual void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) = 0;
+    // True when every pair found overlaps exactly as given; false when some may only overlap padded.
+    virtual bool FindsExactOverlaps() const { return false; }
 };
 
 inline bool BoxesOverlap(const BroadphaseBox& a, const BroadphaseBox& b) {
@@ -40,6 +42,7 @@ inline bool BoxesOverlap(const BroadphaseBox& a, const BroadphaseBox& b) {
 class AllPairsBroadphase final : public Broadphase {
   public:
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
+    bool FindsExactOverlaps() const override { return true; }
 };
 
 // Sort and sweep along one axis. Static boxes stay sorted between steps and are re-sorted only when they
@@ -52,6 +55,7 @@ class SweepBroadphase final : public Broadphase {
   public:
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
     void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override;
+    bool FindsExactOverlaps() const override { return true; }
 
     // A copy of the box, so the sweep reads contiguous memory. The corners are turned so that x lies
     // across the sweep axis and z along it; each corner is followed by its place along the axis, so a

@@ -385,6 +385,8 @@ void PhysicsWorld::ResolveContacts() {
 
 void PhysicsWorld::FindOverlaps() {
     current_.clear();
+    // Boxes the broadphase tested exactly need no second test, unless contacts moved some since.
+    const bool exactBoxes = broadphase_->FindsExactOverlaps() && pushedBodies_.empty();
     for (const auto& [i, j] : candidates_) {
         const Proxy& a = proxies_[static_cast<size_t>(i)];
         const Proxy& b = proxies_[static_cast<size_t>(j)];
@@ -398,22 +400,24 @@ void PhysicsWorld::FindOverlaps() {
             // (which a broadphase may only have tested padded).
             const bool overlap =
                 a.trigger && b.trigger && a.alignedBox && b.alignedBox
-                    ? BoxesOverlap(boxes_[static_cast<size_t>(i)], boxes_[static_cast<size_t>(j)])
+                    ? exactBoxes ||
+                          BoxesOverlap(boxes_[static_cast<size_t>(i)], boxes_[static_cast<size_t>(j)])
                     : ShapesOverlap(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
             if (!overlap) continue;
         } else {
             c = ComputeContact(shapes_[static_cast<size_t>(i)], shapes_[static_cast<size_t>(j)]);
             if (c.depth < -kContactMargin) continue;
         }
-        Pair pair;
-        bool aFirst = a.serial < b.serial;
+        // Filled in place: a pair built aside and copied in is read back in wider pieces than it was
+        // written, which the processor cannot forward from its pending stores.
+        Pair& pair = current_.emplace_back();
+        const bool aFirst = a.serial < b.serial;
         pair.serialA = aFirst ? a.serial : b.serial;
         pair.serialB = aFirst ? b.serial : a.serial;
         pair.slotA = aFirst ? i : j;
         pair.slotB = aFirst ? j : i;
         pair.trigger = trigger;
         pair.contact = {c.point, aFirst ? c.normal : -c.normal};
-        current_.push_back(pair);
     }
     // Sort small keys rather than whole pairs.
     keys_.clear();
@@ -515,7 +519,14 @@ void PhysicsWorld::Dispatch() {
     batch.swap(messages_);
     for (size_t i = 0; i < batch.size(); ++i) {
         // Receivers are scattered over the heap: fetch them a few messages ahead (a sole listener
-        // straight away, otherwise the object, and its first listening component once it has arrived).
+        // straight away, otherwise the object, and its first listening component once it has arrived),
+        // and further ahead the slot records that say who they are.
+        if (i + 16 < batch.size()) {
+            const Message& ahead = batch[i + 16];
+            __builtin_prefetch(&hearing_[static_cast<size_t>(ahead.self)]);
+            __builtin_prefetch(&proxies_[static_cast<size_t>(ahead.self)]);
+            __builtin_prefetch(&proxies_[static_cast<size_t>(ahead.other)]);
+        }
         if (i + 8 < batch.size()) {
             const Message& ahead = batch[i + 8];
             const Hearing& h = hearing_[static_cast<size_t>(ahead.self)];

@@ -100,6 +100,21 @@ TEST_F(BodyTest, KinematicBodiesIgnoreGravityAndTakeMovedPoses) {
     EXPECT_LT(body->position().y, 0.0f);
 }
 
+// A body pushed out of the floor carries its trigger out of a thin trigger slab in the same step: the
+// slab, overlapped only before the push, hears nothing.
+TEST_F(BodyTest, ATriggerPushedOutWithItsBodyIsTestedWhereItEndsUp) {
+    MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    MakeBox("slab", {0, -0.32f, 0}, {10, 0.04f, 10}, true)->AddComponent<Recorder>(&log);
+    auto* go = MakeBox("body", {0, 0.3f, 0}, {1, 1, 1}, false);
+    auto* reach = go->AddComponent<BoxCollider>();
+    reach->SetSize({1, 1.3f, 1});
+    reach->SetIsTrigger(true);
+    auto* body = go->AddComponent<Rigidbody>();
+    Seconds(0.1f);
+    EXPECT_NEAR(body->position().y, 0.5f, 0.01f);
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
 // The runner's jump: a kinematic trigger becomes a dynamic solid body while it overlaps the floor.
 TEST_F(BodyTest, ATriggerTurningSolidLeavesThenCollides) {
     MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10}, false)->AddComponent<Recorder>(&log);
