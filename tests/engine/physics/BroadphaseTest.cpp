@@ -28,7 +28,8 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
         float along;  // how far the movers spread along the sweep
     };
     for (auto [axis, longEvery, wideEvery, along] :
-         {Case{2, 0, 0, 60}, Case{2, 25, 40, 60}, Case{0, 25, 40, 60}, Case{2, 0, 40, 1}}) {
+         {Case{2, 0, 0, 60}, Case{2, 25, 40, 60}, Case{0, 25, 40, 60}, Case{1, 25, 40, 60},
+          Case{2, 0, 40, 1}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
         std::uint64_t staticVersion = 1, membership = 1;
