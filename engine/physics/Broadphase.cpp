@@ -31,6 +31,7 @@ void SweepBroadphase::SortMovers() {
             movers_.end());
     size_t budget = 8 * movers_.size() + 64;
     for (size_t i = 1; i < movers_.size(); ++i) {
+        if (!(movers_[i - 1].lo > movers_[i].lo)) continue;  // most are still in order
         Entry v = movers_[i];
         size_t j = i;
         while (j > 0 && movers_[j - 1].lo > v.lo && budget > 0) {
