@@ -233,9 +233,8 @@ void SweepBroadphase::PairStaticsWithMovers(float longest, float typical,
 }
 
 // Movers are many and small, so testing each against every mover that starts inside it along the axis
-// grows with their density. When they are packed, the space across the axis is cut into strips a couple
-// of movers wide and each mover listed, in sweep order, in every strip it covers: two movers that overlap
-// share the strip holding the low end of their overlap, and the pair is reported from that strip only.
+// grows with their density: when several start inside a typical one they are tested a window at a time,
+// and when they are packed, strip by strip across the axis.
 void SweepBroadphase::PairMovers(float crowding, std::vector<std::pair<int, int>>& pairs) {
     // From about this many movers starting inside a typical one, windows pay; from the second, strips.
     constexpr float kCrowded = 1.0f;
@@ -248,7 +247,10 @@ void SweepBroadphase::PairMovers(float crowding, std::vector<std::pair<int, int>
         PairWithin(movers, movers + movers_.size(), pairs);
 }
 
-// False, having paired nothing, when the movers are too few or too narrow a spread for strips.
+// The space across the axis is cut into strips a couple of movers wide and each mover listed, in sweep
+// order, in every strip it covers: two movers that overlap share the strip holding the low end of their
+// overlap, and the pair is reported from that strip only. False, having paired nothing, when the movers
+// are too few or too narrow a spread for strips.
 bool SweepBroadphase::PairInStrips(std::vector<std::pair<int, int>>& pairs) {
     constexpr size_t kMostStrips = 64;
     constexpr size_t kMoversPerStrip = 16;
