@@ -3,7 +3,6 @@
 // each step, made of two serials. A radix sort does a few linear passes where a comparison sort pays
 // n log n unpredictable branches.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -55,7 +54,7 @@ inline void SortByKey(std::vector<KeyedIndex>& items, KeySortScratch& scratch) {
     }
     // Serials are handed out in order, so each half usually spans not many more values than there are
     // keys: then each half is one digit, and two passes sort the list.
-    const std::uint64_t widest = 4 * std::uint64_t{items.size()};
+    const std::uint64_t widest = std::min(4 * std::uint64_t{items.size()}, std::uint64_t{1} << 24);
     if (std::uint64_t{lowMax - lowMin} < widest && std::uint64_t{highMax - highMin} < widest) {
         detail::CountingPass(items, scratch, lowMax - lowMin + 1, [lowMin](std::uint64_t key) {
             return static_cast<std::uint32_t>(key) - lowMin;
