@@ -246,11 +246,15 @@ bool PhysicsWorld::SyncProxy(int slot) {
     size_t i = 0;
     const auto size = static_cast<size_t>(pose.chainSize);
     for (const Transform* t = c->transform(); t; t = t->parent(), ++i) {
-        if (i >= size || ChainLink(static_cast<size_t>(slot), static_cast<int>(i)).transform != t) {
+        if (i >= size) {
             chainChanged = true;
             break;
         }
         const Link& link = ChainLink(static_cast<size_t>(slot), static_cast<int>(i));
+        if (link.transform != t) {
+            chainChanged = true;
+            break;
+        }
         if (!(link.position == t->localPosition() && link.rotation == t->localRotation() &&
               link.scale == t->localScale()))
             poseChanged = true;
