@@ -1,0 +1,59 @@
+#pragma once
+// Moves a character's body over the level and tells it about the ground. The body is the CapsuleCollider
+// on the same object (with a kinematic Rigidbody, so triggers see it); its bottom should float a little
+// above the object's origin, the feet: that gap is the highest step the body walks onto.
+//
+// Each fixed step the controller asks for a ground check (a ray down from the capsule's centre to a little
+// below the feet, or further with the extended sensor range, so slopes and steps keep contact), then sets
+// a velocity. The body moves by it at once, in pieces no longer than half its radius, and is pushed out of
+// the solid geometry it runs into (MoverGeometry: colliders without a body on `collisionLayers`). While
+// grounded and not moving up, the feet are put on the ground, so the body follows it up and down. Each
+// contact pushed out of is reported to a CeilingDetector on the same object, if there is one.
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class CapsuleCollider;
+class CeilingDetector;
+class Collider;
+
+class CharacterMover : public Component {
+  public:
+    LayerMask collisionLayers = LayerMask::All();
+    float groundSkin = 0.05f;          // metres below the feet that still count as ground
+    float extendedSensorRange = 0.5f;  // the same, with the extended range on
+    static constexpr int kMaxPieces = 8;
+    static constexpr int kPushIterations = 3;
+
+    void CheckForGround();
+    // Moves the body by `velocity` over one fixed step.
+    void SetVelocity(Vector3 velocity);
+    void SetExtendSensorRange(bool extended) { extendedRange_ = extended; }
+    bool extendSensorRange() const { return extendedRange_; }
+
+    bool IsGrounded() const { return grounded_; }
+    Vector3 GetGroundNormal() const { return groundNormal_; }
+    Vector3 GetGroundPoint() const { return groundPoint_; }
+    Collider* GetGroundCollider() const { return groundCollider_; }
+    Vector3 GetVelocity() const { return velocity_; }
+
+    void OnCreate() override;
+
+  private:
+    CapsuleCollider* Capsule();
+
+    CapsuleCollider* capsule_ = nullptr;
+    CeilingDetector* ceiling_ = nullptr;
+    bool extendedRange_ = false;
+    bool grounded_ = false;
+    float groundGap_ = 0.0f;  // feet height above the ground found (negative: below it)
+    Vector3 groundNormal_ = Vector3::up();
+    Vector3 groundPoint_;
+    Collider* groundCollider_ = nullptr;
+    Vector3 velocity_;
+};
+
+}  // namespace engine
