@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/object/World.h"
 
@@ -18,6 +19,7 @@ struct HeadlessOptions {
     std::optional<double> pressAt;  // a scripted press at the screen centre
     // Stands in for the success panel's next button until the UI exists: LoadNextLevel at this game time.
     std::optional<float> nextAt;
+    std::string startScene;  // opened instead of the stored level when set
 };
 
 class HeadlessHost {

@@ -27,6 +27,7 @@ struct NavAgent::Corridor {
     dtPathCorridor path;
     float corners[kCorners * 3] = {};
     unsigned char flags[kCorners] = {};
+    dtPolyRef polys[kCorners] = {};  // Detour writes these even when nobody reads them
     int cornerCount = 0;
 };
 
@@ -116,7 +117,7 @@ bool NavAgent::SetDestination(Vector3 target) {
 void NavAgent::RefreshCorners() {
     NavMeshData& data = *surface()->data();
     Corridor& c = *corridor_;
-    c.cornerCount = c.path.findCorners(c.corners, c.flags, nullptr, kCorners, data.query.get(), &data.filter);
+    c.cornerCount = c.path.findCorners(c.corners, c.flags, c.polys, kCorners, data.query.get(), &data.filter);
     remaining_ = 0.0f;
     Vector3 from = position_;
     for (int i = 0; i < c.cornerCount; ++i) {

@@ -414,6 +414,10 @@ bool NavSurface::CalculatePath(Vector3 from, Vector3 to, NavPath& path) {
     return !path.corners.empty();
 }
 
+void NavSurface::BeforeFirstFrame() {
+    EnsureBaked();
+}
+
 NavSurface* NavSurface::Find() {
     World* world = World::TryCurrent();
     return world ? world->FindComponent<NavSurface>(true) : nullptr;

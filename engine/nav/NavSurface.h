@@ -4,7 +4,8 @@
 // adding ground of their own (a pillar's top is no place to patrol). The surface is shrunk by the agent
 // radius, so an agent's centre anywhere on it keeps the agent's body on the ground.
 //
-// Baking reads the colliders as they are when it runs (Bake(), or the first query); colliders that move
+// Baking reads the colliders as they are when it runs (Bake(), the first query, or before the surface's
+// first frame, whichever comes first); colliders that move
 // afterwards do not change it. Random points come from the caller's random source, so a seed gives the
 // same points every run.
 #include <memory>
@@ -60,6 +61,9 @@ class NavSurface : public Component {
 
     // The first surface of the loaded scenes (inactive ones too), or null.
     static NavSurface* Find();
+
+    // Bakes once the scene's objects exist, unless a query or Bake() came first.
+    void BeforeFirstFrame() override;
 
     nav_detail::NavMeshData* data();
 
