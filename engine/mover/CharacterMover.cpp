@@ -24,6 +24,11 @@ CapsuleCollider* CharacterMover::Capsule() {
 }
 
 void CharacterMover::CheckForGround() {
+    // Contacts of the last move reach the detector now, after that step, as physics messages would.
+    if (ceiling_)
+        for (const Vector3& normal : pendingContacts_) ceiling_->ReportContact(normal, transform()->up());
+    pendingContacts_.clear();
+
     grounded_ = false;
     groundCollider_ = nullptr;
     groundNormal_ = transform()->up();
@@ -32,17 +37,30 @@ void CharacterMover::CheckForGround() {
     const Vector3 up = transform()->up();
     const Shape body = capsule->WorldShape();
     const Vector3 feet = transform()->position();
-    const float centreToFeet = Vector3::Dot(body.center - feet, up);
+    const float centreToFeet = std::max(Vector3::Dot(body.center - feet, up), 0.0f);
     const float range = extendedRange_ ? extendedSensorRange : groundSkin;
-    RaycastHit hit;
+    const float reach = body.radius * kProbeSpread;
+    const Vector3 right = transform()->right() * reach, forward = transform()->forward() * reach;
+    const Vector3 offsets[kProbeRays] = {Vector3::zero(), right, -right, forward, -forward};
+    // The outer rays find ground at most a step above the feet: higher is a wall or a slope's upper part.
+    const float step = std::max(Vector3::Dot(body.a - up * body.radius - feet, up), 0.0f);
     MoverGeometry& geometry = world().GetSystem<MoverGeometry>();
-    if (!geometry.Raycast(body.center, -up, std::max(centreToFeet, 0.0f) + range, collisionLayers, &hit))
-        return;
-    grounded_ = true;
-    groundGap_ = hit.distance - centreToFeet;
-    groundNormal_ = hit.normal;
-    groundPoint_ = hit.point;
-    groundCollider_ = hit.collider;
+    RaycastHit best;
+    for (const Vector3& offset : offsets) {
+        RaycastHit hit;
+        const float limit = grounded_ ? best.distance : centreToFeet + range;
+        if (!geometry.Raycast(body.center + offset, -up, limit, collisionLayers, &hit)) continue;
+        if (offset != Vector3::zero() && hit.distance < centreToFeet - step) continue;
+        if (!grounded_ || hit.distance < best.distance) {
+            best = hit;
+            grounded_ = true;
+        }
+    }
+    if (!grounded_) return;
+    groundGap_ = best.distance - centreToFeet;
+    groundNormal_ = best.normal;
+    groundPoint_ = best.point;
+    groundCollider_ = best.collider;
 }
 
 void CharacterMover::SetVelocity(Vector3 velocity) {
@@ -78,7 +96,7 @@ void CharacterMover::SetVelocity(Vector3 velocity) {
                 position += push;
                 body.Translate(push);
                 pushed = true;
-                if (ceiling_) ceiling_->ReportContact(contact.normal, up);
+                pendingContacts_.push_back(contact.normal);
             }
             if (!pushed) break;
         }
