@@ -94,9 +94,13 @@ namespace {
 
 // Triangles of the colliders, wound so that their normals (as Recast computes them) point outwards.
 struct BakeInput {
+    struct Solid {
+        Vector3 centre, axis[3], half;
+    };
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> walkable;  // per triangle: from a walkable layer
+    std::vector<Solid> solids;            // every box, to clear the ground inside it
 };
 
 void AddBox(BakeInput& in, const Vector3 corners[8], bool walkable) {
@@ -123,21 +127,54 @@ void AddBox(BakeInput& in, const Vector3 corners[8], bool walkable) {
 }
 
 void AddCollider(BakeInput& in, const Collider& collider, bool walkable) {
-    const Shape shape = collider.WorldShape();
-    Vector3 corners[8];
-    if (shape.kind == ShapeKind::Box) {
-        for (int i = 0; i < 8; ++i)
-            corners[i] = shape.center + shape.axis[0] * (i & 1 ? shape.half.x : -shape.half.x) +
-                         shape.axis[1] * (i & 2 ? shape.half.y : -shape.half.y) +
-                         shape.axis[2] * (i & 4 ? shape.half.z : -shape.half.z);
-    } else {
+    Shape shape = collider.WorldShape();
+    if (shape.kind != ShapeKind::Box) {
         // Spheres and capsules stand in as their bounds: good enough for the ground and its obstacles.
         Vector3 lo, hi;
         shape.ComputeBounds(lo, hi);
-        for (int i = 0; i < 8; ++i)
-            corners[i] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        shape.center = (lo + hi) * 0.5f;
+        shape.half = (hi - lo) * 0.5f;
+        shape.axis[0] = Vector3::right();
+        shape.axis[1] = Vector3::up();
+        shape.axis[2] = Vector3::forward();
     }
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = shape.center + shape.axis[0] * (i & 1 ? shape.half.x : -shape.half.x) +
+                     shape.axis[1] * (i & 2 ? shape.half.y : -shape.half.y) +
+                     shape.axis[2] * (i & 4 ? shape.half.z : -shape.half.z);
     AddBox(in, corners, walkable);
+    in.solids.push_back({shape.center, {shape.axis[0], shape.axis[1], shape.axis[2]}, shape.half});
+}
+
+bool Inside(const BakeInput::Solid& box, Vector3 p) {
+    const Vector3 d = p - box.centre;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(Vector3::Dot(d, box.axis[i])) >= box.half[i]) return false;
+    return true;
+}
+
+// Recast sees surfaces, not volumes: the ground a box stands on, inside the box, would stay walkable.
+// Any span whose headroom starts inside a box (a little above the span's top) is taken out.
+void ClearInsideSolids(const BakeInput& in, const rcConfig& cfg, rcCompactHeightfield& chf) {
+    const float lift = 2.0f * cfg.ch;
+    for (int z = 0; z < chf.height; ++z) {
+        for (int x = 0; x < chf.width; ++x) {
+            const rcCompactCell& cell = chf.cells[x + z * chf.width];
+            for (unsigned i = cell.index, end = cell.index + cell.count; i < end; ++i) {
+                if (chf.areas[i] == RC_NULL_AREA) continue;
+                const Vector3 p{chf.bmin[0] + (static_cast<float>(x) + 0.5f) * cfg.cs,
+                                chf.bmin[1] + static_cast<float>(chf.spans[i].y) * cfg.ch + lift,
+                                chf.bmin[2] + (static_cast<float>(z) + 0.5f) * cfg.cs};
+                for (const BakeInput::Solid& box : in.solids) {
+                    if (Inside(box, p)) {
+                        chf.areas[i] = RC_NULL_AREA;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 template <class T, void (*Free)(T*)>
@@ -202,8 +239,12 @@ std::unique_ptr<NavMeshData> BuildMesh(const BakeInput& in, const NavBakeSetting
     RecastPtr<rcPolyMesh, rcFreePolyMesh> polys(rcAllocPolyMesh());
     RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!chf || !contours || !polys || !detail ||
-        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+        error = "the height field could not be compacted";
+        return nullptr;
+    }
+    ClearInsideSolids(in, cfg, *chf);
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
         !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys) ||
