@@ -39,10 +39,11 @@ void AIPetrolBrain::DrawTarget(engine::Vector3 from) {
     engine::NavAgent* agent = Agent();
     if (surface != agent->surface()) agent->SetSurface(surface);
     engine::RandomSource& random = world().random();
-    // Drawn over the part of the surface the agent can walk to, so every target can be reached.
+    // Drawn near by, on the part of the surface the agent can walk to, so every target can be reached and
+    // a path's length does not grow with the surface.
     for (int draw = 0; draw < kMaxTargetDraws; ++draw) {
         engine::Vector3 point;
-        if (!surface->RandomPointConnectedTo(agent->nextPosition(), random, &point)) return;
+        if (!surface->RandomPointAround(agent->nextPosition(), kPatrolRadius, random, &point)) return;
         if (engine::Vector3::Distance(point, from) < kMinTargetDistance) continue;
         targetPos = point;
         agent->SetDestination(targetPos);

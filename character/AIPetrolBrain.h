@@ -21,6 +21,7 @@ class AIPetrolBrain : public CharacterBrainBase {
     static constexpr float kArrivalMargin = 0.5f;        // metres beyond the stopping distance
     static constexpr float kMinTargetDistance = 2.0f;    // a new target lies at least this far away
     static constexpr int kMaxTargetDraws = 32;           // draws per frame before giving up until the next
+    static constexpr float kPatrolRadius = 15.0f;        // metres: targets are drawn about this near
 
     // The agent on this object, added if there is none.
     engine::NavAgent* Agent();

@@ -14,7 +14,7 @@
 namespace Orv::CharacterSystem {
 
 ICharacterController* Character::CharacterController() const {
-    return GetComponent<ICharacterController>();
+    return controller_.Get(*this);
 }
 
 const CharacterMovementData& Character::CharacterMovementData() {

@@ -6,15 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "character/CachedComponent.h"
 #include "character/CharacterData.h"
 #include "character/CharacterEvents.h"
+#include "character/ICharacterController.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 
 namespace Orv::CharacterSystem {
 
 class CharacterManager;
-class ICharacterController;
 
 class Character : public engine::Component {
   public:
@@ -34,7 +35,7 @@ class Character : public engine::Component {
     void SetCharacterData(std::shared_ptr<Orv::CharacterSystem::CharacterData> data) {
         characterData = std::move(data);
     }
-    // Looked up again on every access: a cached one may have been destroyed.
+    // Looked up again whenever the one found before is gone (see CachedComponent).
     ICharacterController* CharacterController() const;
     // Taken from the data on first use and kept (the defaults without data).
     const Orv::CharacterSystem::CharacterMovementData& CharacterMovementData();
@@ -65,6 +66,7 @@ class Character : public engine::Component {
     std::optional<Orv::CharacterSystem::CharacterMovementData> movementData;
     bool isControlable = false;
     engine::Ref<CharacterManager> manager_;  // the one it registered with
+    mutable CachedComponent<ICharacterController> controller_;
 };
 
 }  // namespace Orv::CharacterSystem

@@ -11,7 +11,7 @@ Character* CharacterBrainBase::Character() {
 }
 
 ICharacterController* CharacterBrainBase::CharacterController() {
-    return GetComponent<ICharacterController>();
+    return controller_.Get(*this);
 }
 
 void CharacterBrainBase::Dispose() {

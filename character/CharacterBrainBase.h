@@ -1,5 +1,6 @@
 #pragma once
 // The base of the brains: finds its character and the controller it steers.
+#include "character/CachedComponent.h"
 #include "character/ICharacterBrain.h"
 #include "core/InterfaceBase.h"
 
@@ -16,7 +17,7 @@ class CharacterBrainBase : public InterfaceBase, public ICharacterBrain {
 
     // The nearest Character on this object or its parents, found on first use.
     Orv::CharacterSystem::Character* Character();
-    // Looked up again on every access.
+    // Looked up again whenever the one found before is gone (see CachedComponent).
     ICharacterController* CharacterController() override;
 
     void Logic() override = 0;
@@ -26,6 +27,7 @@ class CharacterBrainBase : public InterfaceBase, public ICharacterBrain {
 
   private:
     Orv::CharacterSystem::Character* character = nullptr;
+    CachedComponent<ICharacterController> controller_;
 };
 
 }  // namespace Orv::CharacterSystem

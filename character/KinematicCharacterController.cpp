@@ -99,7 +99,12 @@ void KinematicCharacterController::AddMomentum(Vector3 _momentum) {
 engine::Transform* KinematicCharacterController::CameraFrame() {
     Orv::CharacterSystem::Character* c = Character();
     if (!c || c->ControlType() != CharacterControlType::Player) return nullptr;
-    engine::Camera* camera = engine::Camera::main();
+    // The main camera, found again only when the one found before no longer is it.
+    engine::Camera* camera = mainCamera_.get();
+    if (!camera || !camera->enabled() || !camera->gameObject()->CompareTag(engine::Camera::kMainCameraTag)) {
+        camera = engine::Camera::main();
+        mainCamera_ = camera;
+    }
     return camera ? camera->transform() : nullptr;
 }
 

@@ -9,8 +9,10 @@
 #include "character/CharacterControllerBase.h"
 #include "character/CharacterData.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
+class Camera;
 class CeilingDetector;
 class CharacterMover;
 class Transform;
@@ -79,6 +81,7 @@ class KinematicCharacterController : public CharacterControllerBase {
     engine::Vector3 savedMovementVelocity;
     ControllerState currentControllerState = ControllerState::Falling;
     engine::Ref<Orv::CharacterSystem::Character> setupSource_;
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 const char* ToString(KinematicCharacterController::ControllerState state);

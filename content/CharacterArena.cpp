@@ -119,7 +119,8 @@ void BuildCharacters(Transform* root) {
     auto* nav = surface->AddComponent<engine::NavSurface>();
     nav->walkableLayers = engine::LayerMask::Of(kGroundLayer);
     nav->obstacleLayers = engine::LayerMask::Of(kObstacleLayer);
-    // Wider than a body: a patrol's body cuts the corners of its agent's path by up to about half a metre.
+    // Wider than a body: a patrol's body cuts the corners of its agent's path by up to about half a
+    // metre, and should not brush the obstacles it walks round.
     nav->settings.agentRadius = arena::kPatrolClearance;
 
     GameObject* player = GameObject::Create("PlayerCreator", root);

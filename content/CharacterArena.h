@@ -27,7 +27,7 @@ inline constexpr engine::Vector3 kPatrolCentre{-12.0f, 0.0f, 0.0f};
 inline constexpr int kPatrolColumns = 9;  // corners of the creator's grid: 10 x 5 = 50
 inline constexpr int kPatrolRows = 4;
 inline constexpr float kPatrolSpacing = 1.5f;
-inline constexpr float kPatrolClearance = 0.6f;  // metres the navigation surface keeps from edges and walls
+inline constexpr float kPatrolClearance = 1.0f;  // metres the navigation surface keeps from edges and walls
 }  // namespace arena
 
 void BuildCharacterArena(engine::Transform* root);

@@ -152,7 +152,7 @@ void NavAgent::Update() {
     Vector3 desired;
     float reach = 0.0f;  // how far it may go this frame before it would pass the stopping point
     if (hasPath_) {
-        RefreshCorners();
+        // The corners are those found after the last move (or the last new path).
         reach = remaining_ - stoppingDistance;
         if (!stopped_ && reach > kArrived) {
             Vector3 toward = steeringTarget_ - position_;

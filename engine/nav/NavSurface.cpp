@@ -428,6 +428,30 @@ bool NavSurface::RandomPointConnectedTo(Vector3 from, RandomSource& random, Vect
     return data_->RandomPoint(polygon->island, pick, u, v, point);
 }
 
+bool NavSurface::RandomPointAround(Vector3 from, float radius, RandomSource& random, Vector3* point) {
+    if (!EnsureBaked()) return false;
+    const dtPolyRef start = data_->Nearest(from, data_->searchExtents, nullptr);
+    const nav_detail::NavPolygon* polygon = start ? data_->PolygonOf(start) : nullptr;
+    if (!polygon) return false;
+    // Spots off the surface are drawn again rather than moved to its edge, which would crowd the edges.
+    constexpr int kDraws = 16;
+    const Vector3 extents{settings.cellSize, settings.agentHeight * 2.0f, settings.cellSize};
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Vector2 offset = random.insideUnitCircle() * radius;
+        const Vector3 spot = from + Vector3{offset.x, 0.0f, offset.y};
+        Vector3 nearest;
+        const dtPolyRef ref = data_->Nearest(spot, extents, &nearest);
+        const nav_detail::NavPolygon* found = ref ? data_->PolygonOf(ref) : nullptr;
+        const float dx = nearest.x - spot.x, dz = nearest.z - spot.z;
+        if (found && found->island == polygon->island && dx * dx + dz * dz < 1e-4f) {
+            *point = nearest;
+            return true;
+        }
+    }
+    const float pick = random.value(), u = random.value(), v = random.value();
+    return data_->RandomPoint(polygon->island, pick, u, v, point);
+}
+
 bool NavSurface::CalculatePath(Vector3 from, Vector3 to, NavPath& path) {
     path.Clear();
     if (!EnsureBaked()) return false;

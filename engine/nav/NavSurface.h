@@ -56,6 +56,9 @@ class NavSurface : public Component {
     bool RandomPoint(RandomSource& random, Vector3* point);
     // A point drawn uniformly by area over the part of the surface that can be walked to from `from`.
     bool RandomPointConnectedTo(Vector3 from, RandomSource& random, Vector3* point);
+    // A point of that same part within `radius` of `from` across: spots drawn in the disc until one lies on
+    // it (a few draws, then anywhere on the part as above).
+    bool RandomPointAround(Vector3 from, float radius, RandomSource& random, Vector3* point);
     // The corners of the shortest path from `from` to `to`, both first taken to the nearest surface point.
     bool CalculatePath(Vector3 from, Vector3 to, NavPath& path);
 

@@ -228,7 +228,7 @@ TEST_F(PetrolBrainTest, TargetsLieTwoUnitsAwayAndAreDrawnAgainAtTheStoppingDista
         Frames(1);
         if (brain_->targetPos != before) {
             EXPECT_TRUE(arrived) << "drawn while still on the way";
-            EXPECT_GE(Vector3::Distance(brain_->targetPos, body), 2.0f);
+            EXPECT_GE(Vector3::Distance(brain_->targetPos, ai_->transform()->position()), 2.0f);
             EXPECT_TRUE(surface_->Contains(brain_->targetPos, 0.01f, 0.2f));
             targets.push_back(brain_->targetPos);
         }

@@ -87,13 +87,12 @@ TEST_F(CharacterArenaTest, PatrolsKeepToTheSurfaceWhileThePlayerWalksToTheFinish
                 walked[p.get()] += Vector3::Distance(at, lastSeen[p.get()]);
                 lastSeen[p.get()] = at;
                 // A body cuts the corners of its agent's path a little; the surface keeps its clearance from
-                // every edge, so a body within that of the surface still stands on the ground it covers.
-                if (!surface->Contains(at, content::arena::kPatrolClearance, 0.3f)) {
-                    ++offSurface;
-                    Vector3 nearest;
-                    if (surface->SamplePosition(at, 3.0f, &nearest))
-                        worst = std::max(worst, Vector3::Distance(nearest, at));
-                }
+                // every edge and obstacle, so a body within that of the surface stands on the ground it
+                // covers.
+                if (!surface->Contains(at, content::arena::kPatrolClearance, 0.3f)) ++offSurface;
+                Vector3 nearest;
+                if (!surface->Contains(at, 0.0f, 0.3f) && surface->SamplePosition(at, 3.0f, &nearest))
+                    worst = std::max(worst, Vector3::Distance(nearest, at));
             }
         }
         // Each patrol walks at least 5 m in every 5 s.
@@ -104,7 +103,8 @@ TEST_F(CharacterArenaTest, PatrolsKeepToTheSurfaceWhileThePlayerWalksToTheFinish
             }
         }
     }
-    EXPECT_EQ(offSurface, 0) << "farthest " << worst << " m off the surface";
+    EXPECT_EQ(offSurface, 0);
+    EXPECT_LT(worst, 0.6f);
     EXPECT_EQ(stuckWindows, 0);
     EXPECT_EQ(events_.count("OnStageSuccess"), 1);
     EXPECT_EQ(events_.count("OnStageFail"), 0);
