@@ -7,8 +7,8 @@
 
 namespace content {
 
-engine::GameObject* AddLook(engine::GameObject& owner, std::shared_ptr<engine::Mesh> mesh,
-                            engine::Color color, engine::Vector3 scale, engine::Vector3 offset) {
+engine::GameObject* AddLook(engine::GameObject& owner, std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+                            engine::Vector3 scale, engine::Vector3 offset) {
     engine::GameObject* look = engine::GameObject::Create("Look", owner.transform());
     look->transform()->SetLocalPosition(offset);
     look->transform()->SetLocalScale(scale);

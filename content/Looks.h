@@ -24,8 +24,7 @@ inline constexpr engine::Color kLawn = engine::Color::Hex(0x8CCB7E);
 namespace content {
 
 // Adds a child "Look" drawing `mesh` in `color`, scaled by `scale` and raised by `offset`.
-engine::GameObject* AddLook(engine::GameObject& owner, std::shared_ptr<engine::Mesh> mesh,
-                            engine::Color color, engine::Vector3 scale = engine::Vector3::one(),
-                            engine::Vector3 offset = {});
+engine::GameObject* AddLook(engine::GameObject& owner, std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+                            engine::Vector3 scale = engine::Vector3::one(), engine::Vector3 offset = {});
 
 }  // namespace content
