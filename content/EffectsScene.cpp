@@ -22,7 +22,7 @@ ParticleEmitter Burst(Color color, int count) {
     e.rate = 0.0f;
     e.burst = count;
     e.lifetime = 2.5f;
-    e.speed = 7.0f;
+    e.speed = 8.0f;
     e.spreadAngle = 55.0f;
     e.size = 0.18f;
     e.endSize = 0.12f;

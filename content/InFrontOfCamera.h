@@ -8,7 +8,7 @@ namespace content {
 class InFrontOfCamera : public engine::Component {
   public:
     float distance = 6.0f;  // metres
-    float drop = 2.5f;      // metres
+    float drop = 1.5f;      // metres
 
     void AfterUpdate() override;
 };
