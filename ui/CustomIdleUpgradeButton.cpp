@@ -2,13 +2,10 @@
 
 #include "engine/object/GameObject.h"
 
-#include <cmath>
-
 #include "core/FrameworkEventManager.h"
 #include "save/OrvUtilities.h"
-#include "save/PlayerData.h"
+#include "save/Wallet.h"
 #include "ui/FlowEvents.h"
-#include "ui/PlayerRecord.h"
 
 engine::Button* CustomIdleUpgradeButton::Button() {
     if (!_button) _button = GetComponent<engine::Button>();
@@ -24,7 +21,7 @@ void CustomIdleUpgradeButton::OnActivate() {
 }
 
 bool CustomIdleUpgradeButton::IsButtonIntractable() {
-    return Orv::UI::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
+    return Orv::Wallet::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
 }
 
 void CustomIdleUpgradeButton::SetInteractable(bool value) {
@@ -38,7 +35,8 @@ void CustomIdleUpgradeButton::CheckBuyablity(const std::string&) {
 void CustomIdleUpgradeButton::RefreshTexts() {
     if (engine::TextLabel* label = StatLevelText.get()) label->SetText(std::to_string(idleStat.Level() + 1));
     if (engine::TextLabel* label = StatCostText.get())
-        label->SetText(std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
+        label->SetText(
+            std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
 }
 
 void CustomIdleUpgradeButton::InitializeButton() {
@@ -48,17 +46,10 @@ void CustomIdleUpgradeButton::InitializeButton() {
 }
 
 void CustomIdleUpgradeButton::UpgradeStat() {
-    Orv::Utilities::PlayerData* record = Orv::UI::PlayerRecord();
-    const double cost = idleStat.CurrentCost();
-    if (!record || Orv::UI::Balance(idleStat.ExchangeType) < cost) {
+    if (!Orv::Wallet::Spend(idleStat.ExchangeType, idleStat.CurrentCost())) {
         SetInteractable(false);
         return;
     }
-    double& balance = record->CurrencyData()[idleStat.ExchangeType];
-    balance -= std::trunc(cost);
-    const double newBalance = balance;
-    Orv::Core::EventManager::OnCurrencyInteracted.Raise(idleStat.ExchangeType, newBalance);
-    Orv::Core::EventManager::OnPlayerDataChange.Raise();
     IdleStatUpgraderBase::UpgradeStat();
     SetInteractable(IsButtonIntractable());
     RefreshTexts();
