@@ -1,6 +1,7 @@
 #include "ui/CoinPanel.h"
 
 #include "core/FrameworkEventManager.h"
+#include "core/Managers.h"
 #include "engine/tween/Tween.h"
 #include "save/OrvUtilities.h"
 #include "save/Wallet.h"

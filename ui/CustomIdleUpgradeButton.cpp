@@ -3,9 +3,10 @@
 #include "engine/object/GameObject.h"
 
 #include "core/FrameworkEventManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "save/OrvUtilities.h"
 #include "save/Wallet.h"
-#include "ui/FlowEvents.h"
 
 engine::Button* CustomIdleUpgradeButton::Button() {
     if (!_button) _button = GetComponent<engine::Button>();
@@ -13,8 +14,9 @@ engine::Button* CustomIdleUpgradeButton::Button() {
 }
 
 void CustomIdleUpgradeButton::OnActivate() {
-    if (!Orv::UI::ManagersLoaded()) return;
-    Orv::UI::FlowEvents::OnSceneLoaded(subs_, [this] { InitializeButton(); });
+    if (!ManagersLoaded()) return;
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded,
+                 [this] { InitializeButton(); });
     if (engine::Button* button = Button())
         subs_.Listen(button, &engine::Button::onClick, [this] { UpgradeStat(); });
     subs_.Listen(Orv::Core::EventManager::OnStatUpdated, [this](std::string id) { CheckBuyablity(id); });
