@@ -5,13 +5,8 @@
 namespace Orv::IncrimantalIdleSystem {
 
 void IdleStatObjectBase::OnActivate() {
-    Orv::Core::EventManager::OnStatUpdated.AddListener(static_cast<IdleStatObjectBase*>(this),
-                                                       &IdleStatObjectBase::UpdateStat);
-}
-
-void IdleStatObjectBase::OnDeactivate() {
-    Orv::Core::EventManager::OnStatUpdated.RemoveListener(static_cast<IdleStatObjectBase*>(this),
-                                                          &IdleStatObjectBase::UpdateStat);
+    subs_.Listen(Orv::Core::EventManager::OnStatUpdated, static_cast<IdleStatObjectBase*>(this),
+                 &IdleStatObjectBase::UpdateStat);
 }
 
 void IdleStatUpgraderBase::UpgradeStat() {

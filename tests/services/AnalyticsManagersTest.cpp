@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeManagers.h"
+#include "BootedManagers.h"
 #include "core/FrameworkEventManager.h"
 #include "engine/object/TypeName.h"
 #include "engine/sdk/Analytics.h"
@@ -21,7 +21,8 @@ namespace {
 class AnalyticsManagersTest : public testing_support::WorldTest {
   protected:
     AnalyticsManagersTest()
-        : analytics_(std::make_shared<RecordingAnalytics>()),
+        : managers_(world()),
+          analytics_(std::make_shared<RecordingAnalytics>()),
           social_(std::make_shared<RecordingSocial>()),
           review_(std::make_shared<FakeReviewService>()),
           scopedAnalytics_(Analytics::slot(), analytics_),
@@ -33,7 +34,7 @@ class AnalyticsManagersTest : public testing_support::WorldTest {
         return world().CreateGameObject(engine::ShortTypeName<T>())->template AddComponent<T>();
     }
 
-    FakeManagers managers_;
+    BootedManagers managers_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<RecordingSocial> social_;
     std::shared_ptr<FakeReviewService> review_;
