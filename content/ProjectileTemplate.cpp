@@ -45,8 +45,8 @@ void BuildProjectile(GameObject& root) {
     for (int i = 0; i < kProjectileSegments; ++i) {
         GameObject* seg = GameObject::Create("Seg" + std::to_string(i), parent);
         // The chain is centred on the projectile: the first segment starts half its length behind.
-        seg->transform()->SetLocalPosition({0.0f, 0.0f, i == 0 ? -kSegmentLength * kProjectileSegments * 0.5f
-                                                               : kSegmentLength});
+        seg->transform()->SetLocalPosition(
+            {0.0f, 0.0f, i == 0 ? -kSegmentLength * kProjectileSegments * 0.5f : kSegmentLength});
         seg->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Named("NoodleSegment"));
         seg->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
         segments.push_back(seg->transform());

@@ -18,7 +18,8 @@ int GunSetup::Shoot() {
 
 void GunSetup::SetGraphic(bool value) const {
     if (!Graphic) return;
-    engine::Tween::Scale(Graphic->transform(), value ? 1.0f : 0.0f, SCALE_DURATION).SetEase(engine::Ease::OutBack);
+    engine::Tween::Scale(Graphic->transform(), value ? 1.0f : 0.0f, SCALE_DURATION)
+        .SetEase(engine::Ease::OutBack);
 }
 
 void GunSetup::SetState(GunAnimationState state) const {

@@ -11,7 +11,7 @@
 #include "services/PoolingSystem.h"
 
 void GunShooting::OnActivate() {
-    if (!Managers::Instance()) return;
+    if (!ManagersLoaded()) return;
     LevelManager* levels = LevelManager::Instance();
     GameManager* game = GameManager::Instance();
     subs_.Listen(levels, &LevelManager::OnLevelStart, this, &GunShooting::StartShooting);

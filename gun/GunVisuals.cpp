@@ -11,7 +11,7 @@ void GunVisuals::OnCreate() {
 }
 
 void GunVisuals::OnActivate() {
-    if (!Managers::Instance()) return;
+    if (!ManagersLoaded()) return;
     if (Events) subs_.Listen(Events->OnStatScoreUpdated, this, &GunVisuals::ChangeGraphicTo);
     subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, this, &GunVisuals::LevelStart);
 }
@@ -29,7 +29,8 @@ void GunVisuals::ChangeGraphicTo(int index) {
     GunSetups.at(static_cast<size_t>(_currentGraphicIndex)).SetGraphic(false);
     GunSetups.at(static_cast<size_t>(index)).SetGraphic(true);
     _currentGraphicIndex = index;
-    if (index < MAX_INDEX && _didLevelStart) GunSetups[static_cast<size_t>(index)].SetState(GunAnimationState::Shoot);
+    if (index < MAX_INDEX && _didLevelStart)
+        GunSetups[static_cast<size_t>(index)].SetState(GunAnimationState::Shoot);
 }
 
 void GunVisuals::LevelStart() {

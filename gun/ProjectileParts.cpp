@@ -120,16 +120,17 @@ void ProjectileTween::Launched() {
     Tween::Kill(_scaleUpTweenID);
     Tween::Kill(_shakeTweenID);
     Tween::ScaleZ(t, 0.75f, SCALE_UP_DURATION).SetId(_scaleUpTweenID);
-    Tween::ShakeRotation(t, SHAKE_DURATION, Vector3::one() * SHAKE_POWER, 10, 90.0f, true).SetId(_shakeTweenID);
+    Tween::ShakeRotation(t, SHAKE_DURATION, Vector3::one() * SHAKE_POWER, 10, 90.0f, true)
+        .SetId(_shakeTweenID);
 }
 
 void ProjectileTween::ScaleDown() {
     if (!Graphic) return;
     // One scale-down per life: a projectile still shrinking from its range end may yet touch a gate.
     Tween::Kill(_scaleDownTweenID);
-    Tween::Scale(Graphic->transform(), 0.0f, SCALE_DOWN_DURATION)
-        .SetId(_scaleDownTweenID)
-        .OnComplete([this] { Events->OnKilled.Raise(); });
+    Tween::Scale(Graphic->transform(), 0.0f, SCALE_DOWN_DURATION).SetId(_scaleDownTweenID).OnComplete([this] {
+        Events->OnKilled.Raise();
+    });
 }
 
 void ProjectileTween::OnDestroyed() {

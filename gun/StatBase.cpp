@@ -10,7 +10,7 @@ void StatBase::IncrementalUpgrade() {
 }
 
 void StatBase::OnActivate() {
-    if (!Managers::Instance()) return;
+    if (!ManagersLoaded()) return;
     if (Events) subs_.Listen(GateEvent(*Events), this, &StatBase::OnUpgrade);
     subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded,
                  [this] { IncrementalUpgrade(); });

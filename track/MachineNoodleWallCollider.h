@@ -9,7 +9,7 @@ class BoxCollider;
 
 class MachineNoodleWallCollider : public engine::Component {
   public:
-    int Tier = 0;                            // the wall's tier index, from 0
+    int Tier = 0;                             // the wall's tier index, from 0
     engine::BoxCollider* Collider = nullptr;  // set by the template
 
     void Settings(int tier) { Tier = tier; }

@@ -87,8 +87,8 @@ TEST_F(GunContactsTest, EachTouchRaisesItsEventOnceWithItsHaptic) {
     Touch({0, 0, 20});
     EXPECT_EQ(recorder_.count("obstacle"), 1);
     EXPECT_EQ(values_, (std::vector<float>{7.0f, 3.0f}));
-    EXPECT_EQ(Haptics(), (std::vector<HapticTypes>{HapticTypes::Warning, HapticTypes::Success,
-                                                   HapticTypes::Success}));
+    EXPECT_EQ(Haptics(),
+              (std::vector<HapticTypes>{HapticTypes::Warning, HapticTypes::Success, HapticTypes::Success}));
 }
 
 TEST_F(GunContactsTest, AtMostOneMachineWallCountsPerSecond) {
@@ -143,7 +143,8 @@ class GunVisualsTest : public testing_support::WorldTest {
         visuals_ = go->AddComponent<GunVisuals>();
         visuals_->Events = events_;
         for (int i = 0; i < 5; ++i) {
-            engine::GameObject* model = engine::GameObject::Create("Tier" + std::to_string(i), go->transform());
+            engine::GameObject* model =
+                engine::GameObject::Create("Tier" + std::to_string(i), go->transform());
             model->transform()->SetLocalScale(Vector3::one() * (i == 0 ? 1.0f : 0.0f));
             visuals_->GunSetups.push_back({model, model->AddComponent<engine::Animator>()});
         }
@@ -193,11 +194,13 @@ TEST_F(GunVisualsTest, AnotherObstacleCompletesTheStaggerAndStartsANewOne) {
     EXPECT_GT(std::abs(engine::DeltaAngle(0.0f, mid.x)), 0.1f) << "staggering";
     events_->OnInteractedWithObstacle.Raise();
     Seconds(0.83f);  // past the end of the first punch: this is the second one
-    EXPECT_GT(engine::Quaternion::Angle(graphic->transform()->localRotation(), engine::Quaternion::identity()),
-              0.0f);
+    EXPECT_GT(
+        engine::Quaternion::Angle(graphic->transform()->localRotation(), engine::Quaternion::identity()),
+        0.0f);
     Seconds(0.2f);
-    EXPECT_NEAR(engine::Quaternion::Angle(graphic->transform()->localRotation(), engine::Quaternion::identity()),
-                0.0f, 1e-3f);
+    EXPECT_NEAR(
+        engine::Quaternion::Angle(graphic->transform()->localRotation(), engine::Quaternion::identity()),
+        0.0f, 1e-3f);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST_F(GunStatsTest, RebasingClampsTheIdleValuesToEachBand) {
     struct Case {
         float fireBase, rangeBase, fire, range;
     };
-    for (const Case& c : {Case{0.45f, 1.5f, 0.45f, 1.5f}, Case{0.05f, 0.5f, 0.2f, 1.2f},
-                          Case{0.9f, 2.5f, 0.6f, 1.8f}}) {
+    for (const Case& c :
+         {Case{0.45f, 1.5f, 0.45f, 1.5f}, Case{0.05f, 0.5f, 0.2f, 1.2f}, Case{0.9f, 2.5f, 0.6f, 1.8f}}) {
         GunRig rig(c.fireBase, c.rangeBase);
         EXPECT_FALSE(rig.fireRate->Wfs().has_value()) << "empty until the first change";
         managers_.scenes->OnSceneLoaded.Raise();
