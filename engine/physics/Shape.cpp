@@ -149,17 +149,14 @@ void Shape::Translate(Vector3 d) {
     b += d;
 }
 
-Vector3 Shape::BoxExtent() const {
-    if (IsAxisAligned()) return half;
-    Vector3 e;
-    for (int i = 0; i < 3; ++i)
-        e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * half[i];
-    return e;
-}
-
 void Shape::ComputeBounds(Vector3& lo, Vector3& hi) const {
     if (kind == ShapeKind::Box) {
-        Vector3 e = BoxExtent();
+        Vector3 e = half;
+        if (!IsAxisAligned()) {
+            e = {};
+            for (int i = 0; i < 3; ++i)
+                e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * half[i];
+        }
         lo = center - e;
         hi = center + e;
     } else {
