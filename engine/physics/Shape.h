@@ -34,8 +34,8 @@ struct Contact {
     Vector3 point;
 };
 Contact ComputeContact(const Shape& a, const Shape& b);
-// Whether the shapes are within `margin` of each other; cheaper than a full contact.
-bool ShapesOverlap(const Shape& a, const Shape& b, float margin = 0.0f);
+// Whether the shapes touch or overlap; cheaper than a full contact for boxes turned alike.
+bool ShapesOverlap(const Shape& a, const Shape& b);
 
 // Distance along a unit direction to the first surface hit from outside; false when missed, when
 // the origin is inside, or when farther than maxDistance.
