@@ -1,6 +1,8 @@
 #include "engine/settings/SettingsStore.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataError.h"
+#include "engine/io/JsonText.h"
 #include "engine/settings/Log.h"
 
 namespace engine {
@@ -18,14 +20,14 @@ void SettingsStore::Load() {
         reason = error;
     } else {
         try {
-            nlohmann::json parsed = nlohmann::json::parse(*text);
+            nlohmann::json parsed = io::ParseJson(*text, path_.string());
             if (parsed.is_object()) {
                 data_ = std::move(parsed);
                 return;
             }
             reason = "not a JSON object";
-        } catch (const nlohmann::json::exception& e) {
-            reason = e.what();
+        } catch (const io::DataError& e) {
+            reason = "at " + e.path() + ": " + e.reason();
         }
     }
     std::filesystem::path aside = io::KeepAside(path_);
@@ -80,7 +82,9 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (path_.empty()) return true;
-    std::string error = io::WriteFileAtomic(path_, data_.dump(2) + "\n");
+    // Text that is not UTF-8 is written replaced rather than failing the whole store.
+    std::string error = io::WriteFileAtomic(
+        path_, data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (!error.empty()) {
         Log::Error("Settings could not be saved: " + error);
         return false;

@@ -127,7 +127,7 @@ TEST_F(IdleStatTest, BadStatFilesNameFilePlaceAndReasonAndChangeNothing) {
         {R"({"Income":{"StatID":"Income","ExchangeType":"Invalid"},"FireRate":{"StatID":"FireRate"},"ShootRange":{"StatID":"ShootRange"}})",
          "/Income/ExchangeType: must name a currency"},
         {R"({"Income":{"StatID":"Income","InitialValue":1e999},"FireRate":{"StatID":"FireRate"},"ShootRange":{"StatID":"ShootRange"}})",
-         "/: not valid JSON"},
+         "byte 49: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         IdleStatLoadResult r = ParseIdleStats(c.text, "stats.json");
