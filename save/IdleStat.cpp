@@ -1,5 +1,6 @@
 #include "save/IdleStat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/settings/App.h"
@@ -7,7 +8,7 @@
 namespace Orv::IncrimantalIdleSystem {
 
 int IdleStat::Level() const {
-    return engine::Settings::GetInt(StatID, 0);
+    return std::clamp(engine::Settings::GetInt(StatID, 0), 0, kMaxLevel);
 }
 
 void IdleStat::SetLevel(int level) const {

@@ -1,5 +1,7 @@
 #include "save/IdleStatComponents.h"
 
+#include <algorithm>
+
 #include "core/FrameworkEventManager.h"
 
 namespace Orv::IncrimantalIdleSystem {
@@ -15,7 +17,7 @@ void IdleStatObjectBase::OnDeactivate() {
 }
 
 void IdleStatUpgraderBase::UpgradeStat() {
-    idleStat.SetLevel(idleStat.Level() + 1);
+    idleStat.SetLevel(std::min(idleStat.Level() + 1, IdleStat::kMaxLevel));
     Orv::Core::EventManager::OnStatUpdated.Raise(idleStat.StatID);
 }
 

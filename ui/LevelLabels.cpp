@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/PlayerPrefKeys.h"
+#include "engine/math/SaturatingAdd.h"
 #include "engine/object/GameObject.h"
 #include "engine/settings/App.h"
 #include "engine/time/Time.h"
@@ -33,8 +34,9 @@ void LevelTextController::SetFakeLevelText() {
 }
 
 void LevelTextController::SetFakeLevel() {
-    engine::Settings::SetInt(PlayerPrefKeys::FakeLevel,
-                             engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1) + 1);
+    engine::Settings::SetInt(
+        PlayerPrefKeys::FakeLevel,
+        engine::SaturatingAdd(engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1), 1));
 }
 
 engine::TextLabel* LevelTimeCounter::counterText() {

@@ -1,5 +1,8 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataError.h"
 #include "engine/io/JsonText.h"
@@ -41,13 +44,23 @@ bool SettingsStore::HasKey(const std::string& key) const { return data_.contains
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = data_.find(key);
     if (it == data_.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int>();
+    // A value no int holds is as unreadable as text would be.
+    if (it->is_number_unsigned())
+        return it->get<unsigned long long>() <=
+                       static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                   ? it->get<int>()
+                   : defaultValue;
+    const long long v = it->get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
+    return static_cast<int>(v);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
     auto it = data_.find(key);
     if (it == data_.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(v);
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {

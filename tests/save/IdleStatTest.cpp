@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 
 #include "core/FrameworkEventManager.h"
@@ -71,6 +73,31 @@ TEST_F(IdleStatTest, UpgradesAreSharedByEveryHolderOfTheStat) {
     a->UpgradeStat();
     EXPECT_EQ(listener->ids.size(), 2u) << "a deactivated stat object stops listening";
     EXPECT_EQ(Orv::Core::EventManager::OnStatUpdated.listenerCount(), 0u);
+}
+
+TEST_F(IdleStatTest, StoredLevelsOutsideTheRangeReadAsTheNearestLevelAndUpgradesStopAtTheTop) {
+    struct Case {
+        int stored;
+        int read;
+        int afterUpgrade;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::max(), IdleStat::kMaxLevel, IdleStat::kMaxLevel},
+        {IdleStat::kMaxLevel, IdleStat::kMaxLevel, IdleStat::kMaxLevel},
+        {-5, 0, 1},
+        {std::numeric_limits<int>::min(), 0, 1},
+    };
+    auto* upgrader = world().CreateGameObject("Button")->AddComponent<IdleStatUpgraderBase>();
+    upgrader->idleStat = Stat("Income");
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::Settings::SetInt("Income", c.stored);
+        EXPECT_EQ(upgrader->IdleStat().Level(), c.read);
+        EXPECT_GE(upgrader->IdleStat().CurrentCost(), 0.0);
+        upgrader->UpgradeStat();
+        EXPECT_EQ(engine::Settings::GetInt("Income"), c.afterUpgrade);
+    }
 }
 
 TEST_F(IdleStatTest, ShippedStatsGetBetterWithEveryLevel) {
