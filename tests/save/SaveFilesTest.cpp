@@ -65,7 +65,7 @@ TEST_F(SaveFilesTest, RecordsAreWrittenCompactlyWithMemberAndCurrencyNames) {
     offline.SetLogoutDate("12/22/2026 21:05:00");
     SaveLoadManager::SavePDP(offline, "OfflineIncomeData", PathPrefixes::PersistentDataPath);
     EXPECT_EQ(ReadRaw(dataDir_.path() / "Data_OfflineIncomeData.json"),
-              R"({"LogoutDate":"12/22/2026 21:05:00"})");
+              R"({"LogoutDate":"12/22/2026 21:05:00","LogoutDateUtc":""})");
     EXPECT_EQ(log_.errors(), 0);
 }
 
