@@ -228,7 +228,7 @@ void Host::UpdateScreen() {
     }
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 0.0f;
     engine::Screen::Set(drawableWidth_, drawableHeight_, dpi);
 }
 
