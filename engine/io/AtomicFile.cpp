@@ -119,6 +119,22 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error, st
     return text;
 }
 
+int SweepStaleTempFiles(const fs::path& folder) {
+    const std::string own = ".tmp-" + std::to_string(::getpid());
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0 || mark + 5 == name.size()) continue;
+        if (name.find_first_not_of("0123456789", mark + 5) != std::string::npos) continue;
+        if (name.compare(mark, std::string::npos, own) == 0) continue;
+        std::error_code removeEc;
+        if (it->is_regular_file(removeEc) && fs::remove(it->path(), removeEc)) ++removed;
+    }
+    return removed;
+}
+
 fs::path KeepAside(const fs::path& path) {
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = path;

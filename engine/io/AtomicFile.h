@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
 // longer than `maxBytes` is refused.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr,
                                     std::size_t maxBytes = kMaxDataFileBytes);
+// Removes the temp files ("<name>.tmp-<pid>") that writes of other processes left in `folder` when they
+// were killed mid-write. Only safe while no other process writes there (the folder lock is held). Returns
+// how many were removed.
+int SweepStaleTempFiles(const std::filesystem::path& folder);
 // Moves an unreadable file aside ("<name>.corrupt-<n>") so nothing overwrites it; returns the new path,
 // or an empty path when it could not be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
