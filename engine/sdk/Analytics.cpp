@@ -86,9 +86,13 @@ void DesktopAnalytics::Append(const nlohmann::json& record) {
         }
     }
     // One write per record: appends of whole lines do not interleave.
+    const off_t before = ::lseek(fd, 0, SEEK_END);
     ssize_t n = ::write(fd, line.data(), line.size());
-    if (n != static_cast<ssize_t>(line.size()))
+    if (n != static_cast<ssize_t>(line.size())) {
+        // A full disk takes part of a line; cut it off, or the next record would be glued to it.
+        if (n > 0 && before >= 0 && ::ftruncate(fd, before) != 0) checkedTail_ = false;
         Log::Warning("Analytics log " + logPath_.string() + ": a record could not be written");
+    }
     ::close(fd);
 }
 
