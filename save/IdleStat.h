@@ -21,7 +21,8 @@ struct IdleStat {
 
     int Level() const;
     void SetLevel(int level) const;
-    // InitialCost * CostMultiplier^Level in single precision, rounded half to even.
+    // InitialCost * CostMultiplier^Level in single precision, rounded half to even; infinite (never
+    // affordable) where the power leaves the float range, 0 at every level when InitialCost is 0.
     double CurrentCost() const;
     // InitialValue + UpgradeMultiplier * Level in single precision.
     double CurrentValue() const;

@@ -100,6 +100,17 @@ TEST_F(IdleStatTest, StoredLevelsOutsideTheRangeReadAsTheNearestLevelAndUpgrades
     }
 }
 
+TEST_F(IdleStatTest, CostsAtLevelsBeyondTheFloatRangeAreInfiniteOrFreeButNeverNaN) {
+    IdleStat stat = Stat();
+    stat.SetLevel(IdleStat::kMaxLevel);
+    EXPECT_EQ(stat.CurrentCost(), std::numeric_limits<double>::infinity());
+    stat.InitialCost = 0.0f;
+    EXPECT_EQ(stat.CurrentCost(), 0.0);
+    stat.CostMultiplier = 0.5f;
+    stat.InitialCost = 40.0f;
+    EXPECT_EQ(stat.CurrentCost(), 0.0);
+}
+
 TEST_F(IdleStatTest, ShippedStatsGetBetterWithEveryLevel) {
     IdleStatTable t = LoadIdleStats(testing_support::AssetsDir() / "data" / "idle_stats.json");
     EXPECT_EQ(log_.errors(), 0);
