@@ -1,8 +1,9 @@
 // One fixed physics step of a runner-like scene: 200 static trigger gates along a 300-unit track
-// (x in -3..3) and N small bodies flying +z at 10 units a second, messages included. The same scene runs
+// (x in -3..3) and N small bodies flying +z at 10 units a second, messages delivered. The same scene runs
 // with the engine's sort-and-sweep broadphase, with every pair tested, and with Bullet's default
 // (dynamic AABB tree) broadphase plugged into the same step. Bodies spread over the gates' width and
-// height, so each body touches a gate about a third of the time. Counters: pairs and trigger enters per step.
+// height, so each body touches a gate about a third of the time. Counters: pairs, trigger enters and heap
+// allocations per step.
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
@@ -21,6 +22,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 
+#include "AllocationCounter.h"
+
 using namespace engine;
 
 namespace {
@@ -28,7 +31,12 @@ namespace {
 constexpr float kTrackLength = 300.0f;
 constexpr float kStep = 0.02f;
 
-// Candidate pairs from Bullet's dynamic AABB tree broadphase, one Bullet proxy per engine proxy slot.
+int SlotOf(const btBroadphaseProxy* proxy) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(proxy->m_clientObject));
+}
+
+// Candidate pairs from Bullet's dynamic AABB tree broadphase, one Bullet proxy per engine proxy slot. A
+// box is handed to the tree only when it changed, as a body's would be.
 class BulletBroadphase final : public Broadphase {
   public:
     BulletBroadphase() : dispatcher_(&config_) {}
@@ -37,15 +45,12 @@ class BulletBroadphase final : public Broadphase {
             if (p.proxy) tree_.destroyProxy(p.proxy, &dispatcher_);
     }
 
-    void FindPairs(const BroadphaseInput& input, std::vector<std::pair<int, int>>& pairs) override {
-        const auto& boxes = input.boxes;
+    void Update(const std::vector<BroadphaseBox>& boxes) override {
         if (proxies_.size() < boxes.size()) proxies_.resize(boxes.size());
-        const bool staticsChanged = input.staticVersion != staticVersion_;
-        staticVersion_ = input.staticVersion;
         for (size_t i = 0; i < boxes.size(); ++i) {
             const BroadphaseBox& box = boxes[i];
             Slot& slot = proxies_[i];
-            if (slot.proxy && (!box.alive || slot.serial != box.serial || slot.isStatic != box.isStatic)) {
+            if (slot.proxy && (!box.alive || slot.box.isStatic != box.isStatic)) {
                 tree_.destroyProxy(slot.proxy, &dispatcher_);
                 slot.proxy = nullptr;
             }
@@ -58,33 +63,43 @@ class BulletBroadphase final : public Broadphase {
                 slot.proxy = tree_.createProxy(lo, hi, BOX_SHAPE_PROXYTYPE,
                                                reinterpret_cast<void*>(static_cast<std::intptr_t>(i)), group,
                                                mask, &dispatcher_);
-                slot.serial = box.serial;
-                slot.isStatic = box.isStatic;
-            } else if (!box.isStatic || staticsChanged) {
+            } else if (!(slot.box.lo == box.lo && slot.box.hi == box.hi)) {
                 tree_.setAabb(slot.proxy, lo, hi, &dispatcher_);
             }
+            slot.box = box;
         }
         tree_.calculateOverlappingPairs(&dispatcher_);
-        btOverlappingPairCache* cache = tree_.getOverlappingPairCache();
-        const btBroadphasePairArray& found = cache->getOverlappingPairArray();
-        for (int k = 0; k < found.size(); ++k) {
-            int a = static_cast<int>(reinterpret_cast<std::intptr_t>(found[k].m_pProxy0->m_clientObject));
-            int b = static_cast<int>(reinterpret_cast<std::intptr_t>(found[k].m_pProxy1->m_clientObject));
-            pairs.emplace_back(a, b);
-        }
+    }
+
+    void FindPairs(std::vector<std::pair<int, int>>& pairs) const override {
+        const btBroadphasePairArray& found =
+            const_cast<btDbvtBroadphase&>(tree_).getOverlappingPairCache()->getOverlappingPairArray();
+        for (int k = 0; k < found.size(); ++k)
+            pairs.emplace_back(SlotOf(found[k].m_pProxy0), SlotOf(found[k].m_pProxy1));
+    }
+
+    void Query(const BroadphaseBox& box, std::vector<int>& slots) const override {
+        struct Collect final : btBroadphaseAabbCallback {
+            explicit Collect(std::vector<int>& out) : out(out) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                out.push_back(SlotOf(proxy));
+                return true;
+            }
+            std::vector<int>& out;
+        } collect(slots);
+        const_cast<btDbvtBroadphase&>(tree_).aabbTest(btVector3(box.lo.x, box.lo.y, box.lo.z),
+                                                      btVector3(box.hi.x, box.hi.y, box.hi.z), collect);
     }
 
   private:
     struct Slot {
         btBroadphaseProxy* proxy = nullptr;
-        std::uint32_t serial = 0;
-        bool isStatic = false;
+        BroadphaseBox box;  // as last handed to the tree
     };
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase tree_;
     std::vector<Slot> proxies_;
-    std::uint64_t staticVersion_ = 0;
 };
 
 class EnterCounter : public Component {
@@ -174,20 +189,26 @@ void RunStep(benchmark::State& state, Kind kind) {
         return;
     }
     Scene scene(n, kind);
-    scene.physics->Step(kStep);  // first contacts
+    for (int warm = 0; warm < 300; ++warm) {  // first contacts, and a wrap, so the lists have grown
+        if (warm % 256 == 0) scene.Wrap();
+        scene.physics->PhysicsPhase(kStep);
+    }
     long pairs = 0, enters = 0, steps = 0;
+    const long long allocationsBefore = bench_alloc::g_allocations;
     for (auto _ : state) {
         if (++steps % 256 == 0) {
             state.PauseTiming();
             scene.Wrap();
             state.ResumeTiming();
         }
-        scene.physics->Step(kStep);
+        scene.physics->PhysicsPhase(kStep);
         pairs += scene.physics->stats().pairs;
         enters += scene.physics->stats().enters;
     }
-    state.counters["pairs"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(steps));
-    state.counters["enters"] = benchmark::Counter(static_cast<double>(enters) / static_cast<double>(steps));
+    const auto perStep = [&](double total) { return benchmark::Counter(total / static_cast<double>(steps)); };
+    state.counters["pairs"] = perStep(static_cast<double>(pairs));
+    state.counters["enters"] = perStep(static_cast<double>(enters));
+    state.counters["allocs"] = perStep(static_cast<double>(bench_alloc::g_allocations - allocationsBefore));
 }
 
 void BM_StepSweep(benchmark::State& state) {
@@ -210,13 +231,7 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
     const int n = static_cast<int>(state.range(0));
     std::vector<BroadphaseBox> boxes;
     auto add = [&](Vector3 c, Vector3 size, bool isStatic) {
-        BroadphaseBox b;
-        b.lo = c - size * 0.5f;
-        b.hi = c + size * 0.5f;
-        b.alive = true;
-        b.isStatic = isStatic;
-        b.serial = static_cast<std::uint32_t>(boxes.size() + 1);
-        boxes.push_back(b);
+        boxes.push_back({c - size * 0.5f, c + size * 0.5f, true, isStatic});
     };
     for (int i = 0; i < 200; ++i) add({0, 0, 0.75f + i * 1.5f}, {6, 2, 0.5f}, true);
     add({0, -1.5f, kTrackLength / 2}, {6, 1, kTrackLength}, true);
@@ -234,7 +249,8 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
             b.hi.z += dz;
         }
         pairs.clear();
-        broadphase.FindPairs({boxes, 1, 1}, pairs);
+        broadphase.Update(boxes);
+        broadphase.FindPairs(pairs);
         for (const auto& [a, b] : pairs)
             found += BoxesOverlap(boxes[static_cast<size_t>(a)], boxes[static_cast<size_t>(b)]);
         ++steps;

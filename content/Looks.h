@@ -18,6 +18,9 @@ inline constexpr engine::Color kTrackEdge = engine::Color::Hex(0xE39A5B);
 inline constexpr engine::Color kPlatform = engine::Color::Hex(0xE6865C);
 inline constexpr engine::Color kJumpPad = engine::Color::Hex(0x4FB6E8);
 inline constexpr engine::Color kGun = engine::Color::Hex(0xFF5A5F);
+inline constexpr engine::Color kHand = engine::Color::Hex(0xF2C6A0);
+inline constexpr engine::Color kStagger = engine::Color::Hex(0xFF3030);
+inline constexpr engine::Color kNoodle = engine::Color::Hex(0xF7E08A);
 inline constexpr engine::Color kLawn = engine::Color::Hex(0x8CCB7E);
 }  // namespace content::palette
 

@@ -1,6 +1,6 @@
 #include "content/RunnerTemplate.h"
 
-#include "content/Looks.h"
+#include "content/GunParts.h"
 
 #include "content/RunnerLayers.h"
 #include "engine/object/GameObject.h"
@@ -40,13 +40,14 @@ void BuildRunner(GameObject& root) {
     GameObject* leanBody = GameObject::Create("Body", steer->transform());
     auto* steering = steer->AddComponent<SplineCharacterClampController>();
     steering->RotateBody = leanBody->transform();
-    content::AddLook(*leanBody, engine::Mesh::Named("Gun"), content::palette::kGun);
 
     GameObject* probe = GameObject::Create("GroundCheck", steer->transform());
     probe->transform()->SetLocalPosition({0.0f, 0.05f, 0.0f});
     auto* check = probe->AddComponent<GroundCheck>();
     check->GroundLayer = engine::LayerMask::Of(kGroundLayer);
     check->PlatformLayer = engine::LayerMask::Of(kPlatformLayer);
+
+    AddGun(root, *steer, *leanBody);
 
     root.AddComponent<Orv::CameraSystem::CameraTarget>();
     GameObject* graphic =

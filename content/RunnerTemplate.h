@@ -2,7 +2,7 @@
 // The runner (the player's gun) as a template:
 //   Runner      SplineCharacter, SplineFollower, Rigidbody (kinematic, height free), the track follower
 //     Steer     drag steering, main collider (a trigger until a jump makes it solid)
-//       Body    the transform that leans
+//       Body    the transform that leans, holding the gun models (see GunParts.h)
 //       GroundCheck   the probe at the feet
 //     Graphic   what the cameras follow and look at
 // The template starts inactive: SpawnRunner puts it on its track and gives it its data before it wakes.

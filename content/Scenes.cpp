@@ -9,6 +9,7 @@
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
 #include "content/OrvUIScene.h"
+#include "content/ProjectileTemplate.h"
 #include "content/SaveServiceManagers.h"
 #include "content/TestScene.h"
 #include "content/TrackBuilder.h"
@@ -40,7 +41,9 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels, const std::string&
     AddManager<GameManager>("GameManager");
     // Built inactive so every manager exists before the first one wakes up.
     engine::GameObject* services = engine::GameObject::CreateInactive("Services");
-    AddSaveAndServiceManagers(*services, UiPools());
+    std::vector<Orv::SourceObjects> pools = UiPools();
+    for (Orv::SourceObjects& pool : GamePools()) pools.push_back(std::move(pool));
+    AddSaveAndServiceManagers(*services, std::move(pools));
     services->SetActive(true);
     AddManager<Orv::Core::InputManager>("InputManager");
     AddManager<InitManager>("InitManager")->StartScene = startScene;

@@ -26,13 +26,6 @@ void GameManager::CompeleteStage(bool success) {
 }
 
 void GameManager::OnActivate() {
-    sceneController_ = SceneController::Instance();
-    if (sceneController_)
-        sceneController_->OnSceneLoaded.AddListener(this, &GameManager::ClearStageCompleted);
-}
-
-void GameManager::OnDeactivate() {
-    if (sceneController_)
-        sceneController_->OnSceneLoaded.RemoveListener(this, &GameManager::ClearStageCompleted);
-    sceneController_.reset();
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, this,
+                 &GameManager::ClearStageCompleted);
 }

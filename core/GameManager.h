@@ -3,9 +3,8 @@
 #include "core/GameConfig.h"
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "save/PlayerDataOwner.h"
-
-class SceneController;
 
 class GameManager : public Orv::Utilities::Singleton<GameManager> {
   public:
@@ -31,7 +30,7 @@ class GameManager : public Orv::Utilities::Singleton<GameManager> {
     engine::Event<> OnStageFail;
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void OnAppPause(bool paused) override { playerData.OnAppPause(paused); }
     void OnAppQuit() override { playerData.OnAppQuit(); }
 
@@ -41,5 +40,5 @@ class GameManager : public Orv::Utilities::Singleton<GameManager> {
     Orv::PlayerDataOwner playerData;
     bool isGameStarted = false;
     bool isStageCompleted = false;
-    engine::Ref<SceneController> sceneController_;
+    engine::Subscriptions subs_;
 };

@@ -37,13 +37,6 @@ void CameraManager::ActivateCamera(VirtualCameraBase* virtualCamera, float blend
 }
 
 void CameraManager::OnActivate() {
-    _sceneController = SceneController::Instance();
-    if (_sceneController)
-        _sceneController->OnSceneStartedLoading.AddListener(this, &CameraManager::ResetList);
-}
-
-void CameraManager::OnDeactivate() {
-    if (_sceneController)
-        _sceneController->OnSceneStartedLoading.RemoveListener(this, &CameraManager::ResetList);
-    _sceneController.reset();
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneStartedLoading, this,
+                 &CameraManager::ResetList);
 }

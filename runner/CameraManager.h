@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 
 class CameraBrain;
-class SceneController;
 class VirtualCameraBase;
 
 class CameraManager : public Orv::Utilities::Singleton<CameraManager> {
@@ -25,11 +25,11 @@ class CameraManager : public Orv::Utilities::Singleton<CameraManager> {
     VirtualCameraBase* CurrentActiveCamera() const { return _currentActiveCamera.get(); }
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
 
   private:
     void ResetList() { VirtualCameras.clear(); }
 
     engine::Ref<VirtualCameraBase> _currentActiveCamera;
-    engine::Ref<SceneController> _sceneController;
+    engine::Subscriptions subs_;
 };

@@ -3,6 +3,7 @@
 // both. The location state comes from the ground probe; a slide runs while the runner is on ground inside
 // a slide area. Flags are set before their events are raised.
 #include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "runner/CharacterLocationState.h"
 
@@ -30,7 +31,7 @@ class SplineCharacter : public engine::Component {
     void OnFinishTriggered();
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
 
   private:
     void TryStartSlide();
@@ -44,6 +45,7 @@ class SplineCharacter : public engine::Component {
     bool _isSliding = false;
     CharacterLocationState _previousCharacterLocationState = CharacterLocationState::None;
     CharacterLocationState _characterLocationState = CharacterLocationState::None;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::SplineMovementSystem

@@ -8,23 +8,12 @@
 namespace Orv::SplineMovementSystem {
 
 void SplineCharacter::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->OnLevelStart.AddListener(this, &SplineCharacter::EnableMovement);
-    if (GameManager* game = GameManager::Instance()) {
-        game->OnStageSuccess.AddListener(this, &SplineCharacter::DisableMovement);
-        game->OnStageFail.AddListener(this, &SplineCharacter::DisableMovement);
-    }
-}
-
-void SplineCharacter::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->OnLevelStart.RemoveListener(this, &SplineCharacter::EnableMovement);
-    if (GameManager* game = GameManager::Instance()) {
-        game->OnStageSuccess.RemoveListener(this, &SplineCharacter::DisableMovement);
-        game->OnStageFail.RemoveListener(this, &SplineCharacter::DisableMovement);
-    }
+    if (!ManagersLoaded()) return;
+    subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, this,
+                 &SplineCharacter::EnableMovement);
+    GameManager* game = GameManager::Instance();
+    subs_.Listen(game, &GameManager::OnStageSuccess, this, &SplineCharacter::DisableMovement);
+    subs_.Listen(game, &GameManager::OnStageFail, this, &SplineCharacter::DisableMovement);
 }
 
 void SplineCharacter::OnFinishTriggered() {

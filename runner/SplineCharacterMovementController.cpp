@@ -56,21 +56,11 @@ void SplineCharacterMovementController::OnCreate() {
 }
 
 void SplineCharacterMovementController::OnActivate() {
-    if (SplineCharacter* c = Character()) {
-        c->OnSlideStart.AddListener(this, &SplineCharacterMovementController::OnSlideStarted);
-        c->OnSlideStop.AddListener(this, &SplineCharacterMovementController::OnSlideStopped);
-        c->OnCharacterLocationChanged.AddListener(this,
-                                                  &SplineCharacterMovementController::OnLocationChanged);
-    }
-}
-
-void SplineCharacterMovementController::OnDeactivate() {
-    if (SplineCharacter* c = Character()) {
-        c->OnSlideStart.RemoveListener(this, &SplineCharacterMovementController::OnSlideStarted);
-        c->OnSlideStop.RemoveListener(this, &SplineCharacterMovementController::OnSlideStopped);
-        c->OnCharacterLocationChanged.RemoveListener(this,
-                                                     &SplineCharacterMovementController::OnLocationChanged);
-    }
+    SplineCharacter* c = Character();
+    subs_.Listen(c, &SplineCharacter::OnSlideStart, this, &SplineCharacterMovementController::OnSlideStarted);
+    subs_.Listen(c, &SplineCharacter::OnSlideStop, this, &SplineCharacterMovementController::OnSlideStopped);
+    subs_.Listen(c, &SplineCharacter::OnCharacterLocationChanged, this,
+                 &SplineCharacterMovementController::OnLocationChanged);
 }
 
 void SplineCharacterMovementController::OnDestroyed() {

@@ -6,6 +6,7 @@
 // following off, trigger use on and start-from-nearest on (the runner template sets these up).
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Component.h"
 #include "runner/CharacterLocationState.h"
@@ -44,7 +45,7 @@ class SplineCharacterMovementController : public engine::Component, public IJump
 
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void Update() override;
     void OnDestroyed() override;
 
@@ -70,6 +71,7 @@ class SplineCharacterMovementController : public engine::Component, public IJump
     float _currentSpeed = 0.0f;
     float _blendStep = 0.0f;
     engine::Quaternion _blendStart;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::SplineMovementSystem

@@ -18,52 +18,27 @@ void VirtualCameraBase::ActivateCamera() {
 }
 
 void VirtualCameraBase::OnActivate() {
-    if (!Managers::Instance()) return;
+    if (!ManagersLoaded()) return;
     if (CameraManager* manager = CameraManager::Instance()) manager->AddCamera(this);
+    Subscribe(subs_);
 }
 
 void VirtualCameraBase::OnDeactivate() {
-    if (!Managers::Instance()) return;
+    subs_.Clear();
+    if (!ManagersLoaded()) return;
     if (CameraManager* manager = CameraManager::Instance()) manager->RemoveCamera(this);
 }
 
-void VirtualCameraInitial::OnActivate() {
-    VirtualCameraBase::OnActivate();
-    if (!Managers::Instance()) return;
-    if (SceneController* scenes = SceneController::Instance())
-        scenes->OnSceneLoaded.AddListener<VirtualCameraBase>(this, &VirtualCameraInitial::ActivateCamera);
+void VirtualCameraInitial::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, this,
+                &VirtualCameraInitial::ActivateCamera);
 }
 
-void VirtualCameraInitial::OnDeactivate() {
-    VirtualCameraBase::OnDeactivate();
-    if (!Managers::Instance()) return;
-    if (SceneController* scenes = SceneController::Instance())
-        scenes->OnSceneLoaded.RemoveListener<VirtualCameraBase>(this, &VirtualCameraInitial::ActivateCamera);
+void VirtualCameraRunner::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, this,
+                &VirtualCameraRunner::ActivateCamera);
 }
 
-void VirtualCameraRunner::OnActivate() {
-    VirtualCameraBase::OnActivate();
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->OnLevelStart.AddListener<VirtualCameraBase>(this, &VirtualCameraRunner::ActivateCamera);
-}
-
-void VirtualCameraRunner::OnDeactivate() {
-    VirtualCameraBase::OnDeactivate();
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->OnLevelStart.RemoveListener<VirtualCameraBase>(this, &VirtualCameraRunner::ActivateCamera);
-}
-
-void VirtualCameraEndGame::OnActivate() {
-    VirtualCameraBase::OnActivate();
-    if (!Managers::Instance()) return;
-    EventManager::OnEndGameStart.AddListener<VirtualCameraBase>(this, &VirtualCameraEndGame::ActivateCamera);
-}
-
-void VirtualCameraEndGame::OnDeactivate() {
-    VirtualCameraBase::OnDeactivate();
-    if (!Managers::Instance()) return;
-    EventManager::OnEndGameStart.RemoveListener<VirtualCameraBase>(this,
-                                                                   &VirtualCameraEndGame::ActivateCamera);
+void VirtualCameraEndGame::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(EventManager::OnEndGameStart, this, &VirtualCameraEndGame::ActivateCamera);
 }

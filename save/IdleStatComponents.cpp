@@ -1,21 +1,18 @@
 #include "save/IdleStatComponents.h"
 
+#include <algorithm>
+
 #include "core/FrameworkEventManager.h"
 
 namespace Orv::IncrimantalIdleSystem {
 
 void IdleStatObjectBase::OnActivate() {
-    Orv::Core::EventManager::OnStatUpdated.AddListener(static_cast<IdleStatObjectBase*>(this),
-                                                       &IdleStatObjectBase::UpdateStat);
-}
-
-void IdleStatObjectBase::OnDeactivate() {
-    Orv::Core::EventManager::OnStatUpdated.RemoveListener(static_cast<IdleStatObjectBase*>(this),
-                                                          &IdleStatObjectBase::UpdateStat);
+    subs_.Listen(Orv::Core::EventManager::OnStatUpdated, static_cast<IdleStatObjectBase*>(this),
+                 &IdleStatObjectBase::UpdateStat);
 }
 
 void IdleStatUpgraderBase::UpgradeStat() {
-    idleStat.SetLevel(idleStat.Level() + 1);
+    idleStat.SetLevel(std::min(idleStat.Level() + 1, IdleStat::kMaxLevel));
     Orv::Core::EventManager::OnStatUpdated.Raise(idleStat.StatID);
 }
 

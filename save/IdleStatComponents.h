@@ -3,6 +3,7 @@
 // one that performs them.
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "save/IdleStat.h"
 
@@ -45,7 +46,10 @@ class IdleStatObjectBase : public IdleStatBase, public IStatObject {
 
     void BeforeFirstFrame() override { Initialize(); }
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
+
+  private:
+    engine::Subscriptions subs_;
 };
 
 class IdleStatUpgraderBase : public IdleStatBase, public IStatUpgrader {

@@ -1,17 +1,20 @@
 #include "services/AnalitycsManager.h"
 
 #include "core/FrameworkEventManager.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "engine/math/SaturatingAdd.h"
 #include "engine/random/Guid.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Social.h"
 #include "engine/settings/App.h"
 #include "services/DisplayedLevel.h"
-#include "services/ManagerEvents.h"
 
 void AnalitycsManager::BeforeFirstFrame() {
     int count;
     if (engine::Settings::HasKey("UserID")) {
-        count = engine::Settings::GetInt("LoginCount", 1) + 1;
+        count = engine::SaturatingAdd(engine::Settings::GetInt("LoginCount", 1), 1);
     } else {
         engine::Settings::SetString("UserID", engine::Guid::NewGuid());
         count = 1;
@@ -20,27 +23,14 @@ void AnalitycsManager::BeforeFirstFrame() {
 }
 
 void AnalitycsManager::OnActivate() {
-    SubscribeToManagers();
-    Orv::Core::EventManager::OnLogEvent.AddListener(this, &AnalitycsManager::LogEvent);
-}
-
-void AnalitycsManager::OnDeactivate() {
-    UnsubscribeFromManagers();
-    Orv::Core::EventManager::OnLogEvent.RemoveListener(this, &AnalitycsManager::LogEvent);
-}
-
-void AnalitycsManager::SubscribeToManagers() {
-    ManagerEvents events = ManagerEvents::Find();
-    Listen(events.OnLevelStart, this, &AnalitycsManager::OnLevelStarted);
-    Listen(events.OnStageFail, this, &AnalitycsManager::OnStageFailed);
-    Listen(events.OnStageSuccess, this, &AnalitycsManager::OnStageSucceeded);
-}
-
-void AnalitycsManager::UnsubscribeFromManagers() {
-    ManagerEvents events = ManagerEvents::Find();
-    Unlisten(events.OnLevelStart, this, &AnalitycsManager::OnLevelStarted);
-    Unlisten(events.OnStageFail, this, &AnalitycsManager::OnStageFailed);
-    Unlisten(events.OnStageSuccess, this, &AnalitycsManager::OnStageSucceeded);
+    if (ManagersLoaded()) {
+        subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, this,
+                     &AnalitycsManager::OnLevelStarted);
+        GameManager* game = GameManager::Instance();
+        subs_.Listen(game, &GameManager::OnStageFail, this, &AnalitycsManager::OnStageFailed);
+        subs_.Listen(game, &GameManager::OnStageSuccess, this, &AnalitycsManager::OnStageSucceeded);
+    }
+    subs_.Listen(Orv::Core::EventManager::OnLogEvent, this, &AnalitycsManager::LogEvent);
 }
 
 void AnalitycsManager::OnLevelStarted() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/event/Subscriptions.h"
 
 class AnalitycsManager : public Orv::Utilities::Singleton<AnalitycsManager> {
   public:
@@ -12,7 +13,7 @@ class AnalitycsManager : public Orv::Utilities::Singleton<AnalitycsManager> {
 
     void BeforeFirstFrame() override;
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void OnAppPause(bool paused) override;
 
     void OnLevelStarted();
@@ -20,6 +21,5 @@ class AnalitycsManager : public Orv::Utilities::Singleton<AnalitycsManager> {
     void OnStageSucceeded();
 
   private:
-    void SubscribeToManagers();
-    void UnsubscribeFromManagers();
+    engine::Subscriptions subs_;
 };

@@ -1,21 +1,16 @@
 #include "services/PoolObject.h"
 
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "engine/object/GameObject.h"
-#include "services/ManagerEvents.h"
 #include "services/PoolingSystem.h"
 
 void PoolObject::BeforeFirstFrame() {
-    ManagerEvents events = ManagerEvents::Find();
-    if (!events.managersLoaded) return;
-    Listen(events.OnLevelFinish, this, &PoolObject::OnLevelFinished);
-    Listen(events.OnSceneStartedLoading, this, &PoolObject::OnSceneStartedLoading);
-}
-
-void PoolObject::OnDestroyed() {
-    ManagerEvents events = ManagerEvents::Find();
-    if (!events.managersLoaded) return;
-    Unlisten(events.OnLevelFinish, this, &PoolObject::OnLevelFinished);
-    Unlisten(events.OnSceneStartedLoading, this, &PoolObject::OnSceneStartedLoading);
+    if (!ManagersLoaded()) return;
+    subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelFinish, this, &PoolObject::OnLevelFinished);
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneStartedLoading, this,
+                 &PoolObject::OnSceneStartedLoading);
 }
 
 void PoolObject::OnLevelFinished() {

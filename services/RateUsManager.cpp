@@ -5,10 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/FrameworkEventManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "engine/sdk/StoreReview.h"
 #include "engine/settings/Log.h"
 #include "services/DisplayedLevel.h"
-#include "services/ManagerEvents.h"
 
 namespace Orv::Core {
 
@@ -17,11 +18,9 @@ void RateUsLevelHolder::LogAsJson() const {
 }
 
 void RateUsManager::OnActivate() {
-    Listen(ManagerEvents::Find().OnSceneUnloading, this, &RateUsManager::Rate);
-}
-
-void RateUsManager::OnDeactivate() {
-    Unlisten(ManagerEvents::Find().OnSceneUnloading, this, &RateUsManager::Rate);
+    if (ManagersLoaded())
+        subs_.Listen(SceneController::Instance(), &SceneController::OnSceneUnloading, this,
+                     &RateUsManager::Rate);
 }
 
 void RateUsManager::Rate() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 
 namespace Orv::Core {
@@ -21,10 +22,12 @@ class RateUsManager : public Orv::Utilities::Singleton<RateUsManager> {
     void Rate();
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
 
   private:
     engine::Routine ReviewRoutine();
+
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::Core

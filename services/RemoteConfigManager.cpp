@@ -8,13 +8,12 @@
 void RemoteConfigManager::OnActivate() {
     world().GetSystem<engine::sdk::SdkPump>();
     subscribed_ = engine::sdk::Analytics::slot().Get();
-    subscribed_->RemoteConfigLoaded().AddListener(this, &RemoteConfigManager::ReciveRemoteConfigData);
+    subs_.Listen(subscribed_->RemoteConfigLoaded(), this, &RemoteConfigManager::ReciveRemoteConfigData);
     engine::Log::Info("Sub to Remote config");
 }
 
 void RemoteConfigManager::OnDeactivate() {
-    if (!subscribed_) return;
-    subscribed_->RemoteConfigLoaded().RemoveListener(this, &RemoteConfigManager::ReciveRemoteConfigData);
+    subs_.Clear();
     subscribed_.reset();
 }
 

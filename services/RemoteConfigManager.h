@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Singleton.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/sdk/Analytics.h"
 
 class RemoteConfigManager : public Orv::Utilities::Singleton<RemoteConfigManager> {
@@ -14,6 +15,7 @@ class RemoteConfigManager : public Orv::Utilities::Singleton<RemoteConfigManager
     void ReciveRemoteConfigData();
 
   private:
-    // The service subscribed to, so the same one is left even if another was installed meanwhile.
+    // The service subscribed to, kept alive until the listener is removed from it.
     std::shared_ptr<engine::sdk::AnalyticsBackend> subscribed_;
+    engine::Subscriptions subs_;
 };

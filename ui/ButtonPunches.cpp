@@ -14,11 +14,7 @@ void ButtonPunch::OnCreate() {
 }
 
 void ButtonPunch::OnActivate() {
-    if (engine::Button* b = _button.get()) b->onClick.AddListener(this, &ButtonPunch::PunchTween);
-}
-
-void ButtonPunch::OnDeactivate() {
-    if (engine::Button* b = _button.get()) b->onClick.RemoveListener(this, &ButtonPunch::PunchTween);
+    subs_.Listen(_button.get(), &engine::Button::onClick, this, &ButtonPunch::PunchTween);
 }
 
 void ButtonPunch::PunchTween() {
@@ -36,11 +32,7 @@ void CustomButtonPunch::OnCreate() {
 }
 
 void CustomButtonPunch::OnActivate() {
-    if (engine::Button* b = _button.get()) b->onClick.AddListener(this, &CustomButtonPunch::PunchTween);
-}
-
-void CustomButtonPunch::OnDeactivate() {
-    if (engine::Button* b = _button.get()) b->onClick.RemoveListener(this, &CustomButtonPunch::PunchTween);
+    subs_.Listen(_button.get(), &engine::Button::onClick, this, &CustomButtonPunch::PunchTween);
 }
 
 void CustomButtonPunch::PunchTween() {

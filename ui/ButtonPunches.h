@@ -3,6 +3,7 @@
 // scale again. CustomButtonPunch also plays a rigid-impact haptic and kills its punch when destroyed.
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,12 @@ class ButtonPunch : public engine::Component {
     void PunchTween();
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
 
   private:
     engine::Ref<engine::Button> _button;
     std::string _punchTweenID;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::UI
@@ -36,10 +38,11 @@ class CustomButtonPunch : public engine::Component {
     void KillTween();
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void OnDestroyed() override { KillTween(); }
 
   private:
     engine::Ref<engine::Button> _button;
     std::string _punchTweenID;
+    engine::Subscriptions subs_;
 };

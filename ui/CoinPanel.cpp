@@ -1,9 +1,10 @@
 #include "ui/CoinPanel.h"
 
 #include "core/FrameworkEventManager.h"
+#include "core/Managers.h"
 #include "engine/tween/Tween.h"
 #include "save/OrvUtilities.h"
-#include "ui/PlayerRecord.h"
+#include "save/Wallet.h"
 
 namespace Orv::UI {
 
@@ -14,13 +15,13 @@ void CoinPanel::OnActivate() {
 
 void CoinPanel::SetDefaultValues() {
     _balanceTweenID = TweenIdOf(*this, "BalanceTweenID");
-    _currentBalance = Balance(ExchangeType::Coin);
+    _currentBalance = Orv::Wallet::Balance(ExchangeType::Coin);
     ShowBalance(_currentBalance);
 }
 
 void CoinPanel::UpdateBalance() {
     if (_balanceTweenID.empty()) _balanceTweenID = TweenIdOf(*this, "BalanceTweenID");
-    const double target = Balance(ExchangeType::Coin);
+    const double target = Orv::Wallet::Balance(ExchangeType::Coin);
     engine::Tween::Kill(_balanceTweenID);
     engine::Tween::To<double>([this] { return _currentBalance; }, [this](double v) { _currentBalance = v; },
                               target, BALANCE_TWEEN_DURATION)

@@ -4,10 +4,10 @@
 // counter stands, without a jump). No code shows or hides it; only its label changes.
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/render/TextLabel.h"
 #include "ui/OrvPanel.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -30,7 +30,7 @@ class CoinPanel : public OrvPanel {
 
     std::string _balanceTweenID;
     double _currentBalance = 0.0;
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::UI

@@ -7,10 +7,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "save/Wallet.h"
 #include "services/HapticManager.h"
 #include "ui/DebugPanel.h"
 #include "ui/FloatingCollectableEvents.h"
-#include "ui/PlayerRecord.h"
 
 namespace Orv::CollectableSystem {
 
@@ -54,9 +54,8 @@ void FloatingCollectableBase::Collect(Collector* collector) {
 std::function<void()> FloatingCollectableBase::CompletionAction() {
     const int amount = CurrencyAmount;
     return [amount] {
-        Orv::UI::Credit(ExchangeType::Coin, amount);
         Orv::Core::HapticManager::Haptic(engine::HapticTypes::RigidImpact);
-        Orv::Core::EventManager::OnPlayerDataChange.Raise();
+        Orv::Wallet::Earn(ExchangeType::Coin, amount);
     };
 }
 

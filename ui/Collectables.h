@@ -3,13 +3,13 @@
 // collectable is collected once (two collectors in the same frame give one flight and one credit), asks
 // for a flight from where it is and is destroyed at the end of the frame; its credit runs when the image
 // arrives and uses only values copied out of it, so it outlives the pickup.
+#include "engine/event/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/object/Template.h"
 #include "engine/render/TextLabel.h"
 #include "save/ExchangeType.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::CollectableSystem {
 
@@ -95,7 +95,7 @@ class ExampleTextController : public engine::Component {
 
     engine::Ref<engine::TextLabel> _textMesh;
     float _currentCollectedAmount = 0.0f;
-    Orv::UI::Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::CollectableSystem::FloatingCollectableSystem

@@ -2,13 +2,11 @@
 
 #include "engine/object/GameObject.h"
 
-#include <cmath>
-
 #include "core/FrameworkEventManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "save/OrvUtilities.h"
-#include "save/PlayerData.h"
-#include "ui/FlowEvents.h"
-#include "ui/PlayerRecord.h"
+#include "save/Wallet.h"
 
 engine::Button* CustomIdleUpgradeButton::Button() {
     if (!_button) _button = GetComponent<engine::Button>();
@@ -16,15 +14,16 @@ engine::Button* CustomIdleUpgradeButton::Button() {
 }
 
 void CustomIdleUpgradeButton::OnActivate() {
-    if (!Orv::UI::ManagersLoaded()) return;
-    Orv::UI::FlowEvents::OnSceneLoaded(subs_, [this] { InitializeButton(); });
+    if (!ManagersLoaded()) return;
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded,
+                 [this] { InitializeButton(); });
     if (engine::Button* button = Button())
         subs_.Listen(button, &engine::Button::onClick, [this] { UpgradeStat(); });
     subs_.Listen(Orv::Core::EventManager::OnStatUpdated, [this](std::string id) { CheckBuyablity(id); });
 }
 
 bool CustomIdleUpgradeButton::IsButtonIntractable() {
-    return Orv::UI::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
+    return Orv::Wallet::Balance(idleStat.ExchangeType) >= idleStat.CurrentCost();
 }
 
 void CustomIdleUpgradeButton::SetInteractable(bool value) {
@@ -38,7 +37,8 @@ void CustomIdleUpgradeButton::CheckBuyablity(const std::string&) {
 void CustomIdleUpgradeButton::RefreshTexts() {
     if (engine::TextLabel* label = StatLevelText.get()) label->SetText(std::to_string(idleStat.Level() + 1));
     if (engine::TextLabel* label = StatCostText.get())
-        label->SetText(std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
+        label->SetText(
+            std::string("$").append(Orv::Utilities::OrvUtilities::ScoreShow(idleStat.CurrentCost())));
 }
 
 void CustomIdleUpgradeButton::InitializeButton() {
@@ -48,17 +48,10 @@ void CustomIdleUpgradeButton::InitializeButton() {
 }
 
 void CustomIdleUpgradeButton::UpgradeStat() {
-    Orv::Utilities::PlayerData* record = Orv::UI::PlayerRecord();
-    const double cost = idleStat.CurrentCost();
-    if (!record || Orv::UI::Balance(idleStat.ExchangeType) < cost) {
+    if (!Orv::Wallet::Spend(idleStat.ExchangeType, idleStat.CurrentCost())) {
         SetInteractable(false);
         return;
     }
-    double& balance = record->CurrencyData()[idleStat.ExchangeType];
-    balance -= std::trunc(cost);
-    const double newBalance = balance;
-    Orv::Core::EventManager::OnCurrencyInteracted.Raise(idleStat.ExchangeType, newBalance);
-    Orv::Core::EventManager::OnPlayerDataChange.Raise();
     IdleStatUpgraderBase::UpgradeStat();
     SetInteractable(IsButtonIntractable());
     RefreshTexts();

@@ -3,12 +3,12 @@
 // short number form), is enabled only while the balance covers the price, and on a press pays the price,
 // raises the stat's level and announces the purchase. Every stat upgrade refreshes whether each button can
 // be paid; only the bought button's texts change.
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "save/IdleStatComponents.h"
 #include "ui/IdleStatGlobalEvent.h"
-#include "ui/Subscriptions.h"
 
 class CustomIdleUpgradeButton : public Orv::IncrimantalIdleSystem::IdleStatUpgraderBase {
   public:
@@ -31,5 +31,5 @@ class CustomIdleUpgradeButton : public Orv::IncrimantalIdleSystem::IdleStatUpgra
     void SetInteractable(bool value);
 
     engine::Ref<engine::Button> _button;
-    Orv::UI::Subscriptions subs_;
+    engine::Subscriptions subs_;
 };

@@ -1,27 +1,29 @@
 #include "ui/CustomPanels.h"
 
-#include "ui/FlowEvents.h"
-
-namespace FlowEvents = Orv::UI::FlowEvents;
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 
 void CustomFlowPanel::OnActivate() {
-    if (Orv::UI::ManagersLoaded()) Subscribe(subs_);
+    if (ManagersLoaded()) Subscribe(subs_);
 }
 
-void CustomCoinPanel::Subscribe(Orv::UI::Subscriptions& subs) {
-    FlowEvents::OnSceneLoaded(subs, [this] { ShowPanelAnimated(); });
-    FlowEvents::OnStageSuccess(subs, [this] { HidePanelAnimated(); });
-    FlowEvents::OnStageFail(subs, [this] { HidePanelAnimated(); });
+void CustomCoinPanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded,
+                [this] { ShowPanelAnimated(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { HidePanelAnimated(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageFail, [this] { HidePanelAnimated(); });
 }
 
-void CustomIdleUpgradePanel::Subscribe(Orv::UI::Subscriptions& subs) {
-    FlowEvents::OnSceneLoaded(subs, [this] { ShowPanel(); });
-    FlowEvents::OnLevelStart(subs, [this] { HidePanelAnimated(); });
+void CustomIdleUpgradePanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { ShowPanel(); });
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { HidePanelAnimated(); });
 }
 
-void CustomInGamePanel::Subscribe(Orv::UI::Subscriptions& subs) {
-    FlowEvents::OnLevelStart(subs, [this] { ShowPanelAnimated(); });
-    FlowEvents::OnLevelFinish(subs, [this] { HidePanelAnimated(); });
-    FlowEvents::OnStageSuccess(subs, [this] { HidePanelAnimated(); });
-    FlowEvents::OnStageFail(subs, [this] { HidePanelAnimated(); });
+void CustomInGamePanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { ShowPanelAnimated(); });
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelFinish, [this] { HidePanelAnimated(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { HidePanelAnimated(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageFail, [this] { HidePanelAnimated(); });
 }

@@ -3,8 +3,8 @@
 //   CustomCoinPanel: fades in on scene loaded, out on stage success and fail.
 //   CustomIdleUpgradePanel (the upgrade buttons): shown at once on scene loaded, fades out on level start.
 //   CustomInGamePanel: fades in on level start, out on level finish, stage success and fail.
+#include "engine/event/Subscriptions.h"
 #include "ui/SampleFadePanelBase.h"
-#include "ui/Subscriptions.h"
 
 class CustomFlowPanel : public Orv::OfflineIncomeSystemSamples::FadePanelBase {
   public:
@@ -12,23 +12,23 @@ class CustomFlowPanel : public Orv::OfflineIncomeSystemSamples::FadePanelBase {
     void OnDeactivate() override { subs_.Clear(); }
 
   protected:
-    virtual void Subscribe(Orv::UI::Subscriptions& subs) = 0;
+    virtual void Subscribe(engine::Subscriptions& subs) = 0;
 
   private:
-    Orv::UI::Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 class CustomCoinPanel : public CustomFlowPanel {
   protected:
-    void Subscribe(Orv::UI::Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 class CustomIdleUpgradePanel : public CustomFlowPanel {
   protected:
-    void Subscribe(Orv::UI::Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 class CustomInGamePanel : public CustomFlowPanel {
   protected:
-    void Subscribe(Orv::UI::Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };

@@ -4,9 +4,10 @@
 
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
+#include "core/Managers.h"
 #include "engine/object/World.h"
 #include "engine/time/Time.h"
-#include "ui/FlowEvents.h"
+#include "services/InputManager.h"
 
 namespace Orv::UI {
 
@@ -17,7 +18,9 @@ std::string FloatText(float value) {
 }
 
 void DebugPanel::OnActivate() {
-    if (ManagersLoaded()) FlowEvents::OnTouch(subs_, [this](int count) { ToogleOnCount(count); });
+    if (ManagersLoaded())
+        subs_.Listen(Orv::Core::InputManager::Instance(), &Orv::Core::InputManager::OnTouch,
+                     [this](int count) { ToogleOnCount(count); });
 }
 
 void DebugPanel::Update() {

@@ -4,10 +4,10 @@
 // shows the time scale the engine reports after each change; the panel itself applies no bounds.
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/render/TextLabel.h"
 #include "ui/OrvPanel.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -37,7 +37,7 @@ class DebugPanel : public OrvPanel {
   private:
     void RefreshTimeScaleText();
 
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 // A float in its shortest round-trip text: 1 -> "1", 1.5 -> "1.5", 0.1 -> "0.1".

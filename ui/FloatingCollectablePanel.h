@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::CollectableSystem::FloatingCollectableSystem {
 
@@ -42,7 +42,7 @@ class FloatingCollectablePanel : public engine::Component {
     static inline engine::Ref<FloatingCollectablePanel> instance_;
     engine::Ref<engine::Canvas> canvas_;
     std::string _punchTweenID;
-    Orv::UI::Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::CollectableSystem::FloatingCollectableSystem

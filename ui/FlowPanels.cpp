@@ -1,6 +1,9 @@
 #include "ui/FlowPanels.h"
 
-#include "ui/FlowEvents.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 
 namespace Orv::UI {
 
@@ -8,27 +11,27 @@ void FlowPanel::OnActivate() {
     if (ManagersLoaded()) Subscribe(subs_);
 }
 
-void GameStartPanel::Subscribe(Subscriptions& subs) {
-    FlowEvents::OnSceneLoaded(subs, [this] { ShowPanel(); });
-    FlowEvents::OnLevelStart(subs, [this] { HidePanel(); });
+void GameStartPanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { ShowPanel(); });
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { HidePanel(); });
 }
 
-void TutorialPanel::Subscribe(Subscriptions& subs) {
-    FlowEvents::OnSceneLoaded(subs, [this] { ShowPanel(); });
-    FlowEvents::OnLevelStart(subs, [this] { HidePanel(); });
+void TutorialPanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { ShowPanel(); });
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { HidePanel(); });
 }
 
-void InGamePanel::Subscribe(Subscriptions& subs) {
-    FlowEvents::OnLevelStart(subs, [this] { ShowPanel(); });
-    FlowEvents::OnLevelFinish(subs, [this] { HidePanel(); });
-    FlowEvents::OnStageSuccess(subs, [this] { HidePanel(); });
-    FlowEvents::OnStageFail(subs, [this] { HidePanel(); });
+void InGamePanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { ShowPanel(); });
+    subs.Listen(LevelManager::Instance(), &LevelManager::OnLevelFinish, [this] { HidePanel(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { HidePanel(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageFail, [this] { HidePanel(); });
 }
 
-void BlockInputPanel::Subscribe(Subscriptions& subs) {
-    FlowEvents::OnSceneLoaded(subs, [this] { HidePanel(); });
-    FlowEvents::OnStageSuccess(subs, [this] { ShowPanel(); });
-    FlowEvents::OnStageFail(subs, [this] { ShowPanel(); });
+void BlockInputPanel::Subscribe(engine::Subscriptions& subs) {
+    subs.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { HidePanel(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { ShowPanel(); });
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageFail, [this] { ShowPanel(); });
 }
 
 }  // namespace Orv::UI

@@ -5,8 +5,8 @@
 //   InGamePanel: shown on level start, hidden on level finish, stage success and stage fail.
 //   BlockInputPanel: hidden on scene loaded, shown on stage success and fail, so touches between the end
 //   of a stage and the next level land on it and not on the game.
+#include "engine/event/Subscriptions.h"
 #include "ui/OrvPanel.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -16,30 +16,30 @@ class FlowPanel : public OrvPanel {
     void OnDeactivate() override { subs_.Clear(); }
 
   protected:
-    virtual void Subscribe(Subscriptions& subs) = 0;
+    virtual void Subscribe(engine::Subscriptions& subs) = 0;
 
   private:
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 class GameStartPanel : public FlowPanel {
   protected:
-    void Subscribe(Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 class TutorialPanel : public FlowPanel {
   protected:
-    void Subscribe(Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 class InGamePanel : public FlowPanel {
   protected:
-    void Subscribe(Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 class BlockInputPanel : public FlowPanel {
   protected:
-    void Subscribe(Subscriptions& subs) override;
+    void Subscribe(engine::Subscriptions& subs) override;
 };
 
 }  // namespace Orv::UI

@@ -1,7 +1,8 @@
 #include "ui/InitializePanel.h"
 
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "engine/settings/App.h"
-#include "ui/FlowEvents.h"
 
 namespace Orv::UI {
 
@@ -18,7 +19,8 @@ void InitializePanel::BeforeFirstFrame() {
 }
 
 void InitializePanel::OnActivate() {
-    if (ManagersLoaded()) FlowEvents::OnSceneLoaded(subs_, [this] { HidePanel(); });
+    if (ManagersLoaded())
+        subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { HidePanel(); });
 }
 
 }  // namespace Orv::UI

@@ -4,9 +4,9 @@
 // match shows none). It hides on the first scene loaded; a logo inside its canvas group goes with it.
 #include <string>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "ui/OrvPanel.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -24,7 +24,7 @@ class InitializePanel : public OrvPanel {
     void OnDeactivate() override { subs_.Clear(); }
 
   private:
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::UI

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Managers.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/SceneController.h"
+#include "engine/math/SaturatingAdd.h"
 #include "engine/object/GameObject.h"
 #include "engine/settings/App.h"
 #include "engine/time/Time.h"
-#include "ui/FlowEvents.h"
 
 namespace Orv::UI {
 
@@ -23,8 +27,9 @@ engine::TextLabel* LevelTextController::LevelDisplayText() {
 
 void LevelTextController::OnActivate() {
     if (!ManagersLoaded()) return;
-    FlowEvents::OnSceneLoaded(subs_, [this] { SetFakeLevelText(); });
-    FlowEvents::OnStageSuccess(subs_, [this] { SetFakeLevel(); });
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded,
+                 [this] { SetFakeLevelText(); });
+    subs_.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { SetFakeLevel(); });
 }
 
 void LevelTextController::SetFakeLevelText() {
@@ -33,8 +38,9 @@ void LevelTextController::SetFakeLevelText() {
 }
 
 void LevelTextController::SetFakeLevel() {
-    engine::Settings::SetInt(PlayerPrefKeys::FakeLevel,
-                             engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1) + 1);
+    engine::Settings::SetInt(
+        PlayerPrefKeys::FakeLevel,
+        engine::SaturatingAdd(engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1), 1));
 }
 
 engine::TextLabel* LevelTimeCounter::counterText() {
@@ -48,11 +54,11 @@ void LevelTimeCounter::OnCreate() {
 
 void LevelTimeCounter::OnActivate() {
     if (!ManagersLoaded()) return;
-    FlowEvents::OnSceneLoaded(subs_, [this] {
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] {
         if (engine::TextLabel* label = counterText()) label->SetText("Not Started");
     });
-    FlowEvents::OnLevelStart(subs_, [this] { StartCounting(); });
-    FlowEvents::OnLevelFinish(subs_, [this] { StopCounting(); });
+    subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelStart, [this] { StartCounting(); });
+    subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelFinish, [this] { StopCounting(); });
 }
 
 void LevelTimeCounter::StartCounting() {

@@ -6,10 +6,10 @@
 //     time, whole seconds rounded), "LevelFinished: <s>" on level finish. One routine object counts every
 //     level: stopped at level finish, resumed at the next level start.
 //   GameTitleTextController: the app's product name.
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/render/TextLabel.h"
 #include "engine/routine/Routine.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -26,7 +26,7 @@ class LevelTextController : public engine::Component {
 
   private:
     engine::Ref<engine::TextLabel> levelDisplayText_;
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 class LevelTimeCounter : public engine::Component {
@@ -46,7 +46,7 @@ class LevelTimeCounter : public engine::Component {
 
     engine::Ref<engine::TextLabel> counterText_;
     engine::Routine counting_;
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 class GameTitleTextController : public engine::Component {

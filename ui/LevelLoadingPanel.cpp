@@ -1,7 +1,9 @@
 #include "ui/LevelLoadingPanel.h"
 
+#include "core/LevelManager.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 #include "engine/tween/Tween.h"
-#include "ui/FlowEvents.h"
 
 namespace Orv::UI {
 
@@ -9,8 +11,8 @@ using engine::Vector3;
 
 void LevelLoadingPanel::OnActivate() {
     if (!ManagersLoaded()) return;
-    FlowEvents::OnSceneLoaded(subs_, [this] { HidePanel(); });
-    FlowEvents::OnLevelFinish(subs_, [this] { ShowPanel(); });
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { HidePanel(); });
+    subs_.Listen(LevelManager::Instance(), &LevelManager::OnLevelFinish, [this] { ShowPanel(); });
 }
 
 void LevelLoadingPanel::ShowPanel() {

@@ -3,10 +3,10 @@
 // then grows over the screen (1 s), the time the scene controller waits before it swaps the level; on
 // scene loaded the cutout knob grows from nothing (1 s) to reveal the new level, and then the panel hides.
 // The closing always replays from the black knob's start position, even when the curtain is already shown.
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "ui/OrvPanel.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -27,7 +27,7 @@ class LevelLoadingPanel : public OrvPanel {
     void OnDeactivate() override { subs_.Clear(); }
 
   private:
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::UI

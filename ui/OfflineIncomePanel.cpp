@@ -1,9 +1,8 @@
 #include "ui/OfflineIncomePanel.h"
 
-#include "core/FrameworkEventManager.h"
 #include "save/OfflineIncomeManager.h"
 #include "save/OrvUtilities.h"
-#include "ui/PlayerRecord.h"
+#include "save/Wallet.h"
 
 namespace Orv::OfflineIncomeSystemSamples {
 
@@ -27,8 +26,7 @@ void OfflineIncomePanel::Collect() {
     const std::optional<double> income = OfferedIncome();
     if (!income || collected_) return;
     collected_ = true;
-    Orv::UI::Credit(ExchangeType::Coin, *income);
-    Orv::Core::EventManager::OnPlayerDataChange.Raise();
+    Orv::Wallet::Earn(ExchangeType::Coin, *income);
 }
 
 }  // namespace Orv::OfflineIncomeSystemSamples

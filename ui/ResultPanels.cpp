@@ -1,13 +1,15 @@
 #include "ui/ResultPanels.h"
 
+#include "core/GameManager.h"
 #include "core/LevelManager.h"
-#include "ui/FlowEvents.h"
+#include "core/Managers.h"
+#include "core/SceneController.h"
 
 namespace Orv::UI {
 
 void ResultPanel::OnActivate() {
     if (!ManagersLoaded()) return;
-    FlowEvents::OnSceneLoaded(subs_, [this] {
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] {
         isButtonInteracted_ = false;
         HidePanel();
     });
@@ -20,8 +22,8 @@ bool ResultPanel::TakeButtonPress() {
     return true;
 }
 
-void SuccessPanel::SubscribeStageEvent(Subscriptions& subs) {
-    FlowEvents::OnStageSuccess(subs, [this] { ShowPanelAnimated(); });
+void SuccessPanel::SubscribeStageEvent(engine::Subscriptions& subs) {
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, [this] { ShowPanelAnimated(); });
 }
 
 void SuccessPanel::NextButton() {
@@ -30,8 +32,8 @@ void SuccessPanel::NextButton() {
     if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
 }
 
-void FailPanel::SubscribeStageEvent(Subscriptions& subs) {
-    FlowEvents::OnStageFail(subs, [this] { ShowPanelAnimated(); });
+void FailPanel::SubscribeStageEvent(engine::Subscriptions& subs) {
+    subs.Listen(GameManager::Instance(), &GameManager::OnStageFail, [this] { ShowPanelAnimated(); });
 }
 
 void FailPanel::RetryButton() {

@@ -2,8 +2,8 @@
 // The success and fail screens. They fade in on their stage event; the button becomes usable when the fade
 // ends. The first press starts the fade out and the level change at once; later presses do nothing until
 // the next scene loaded re-arms the panel (and hides it at once).
+#include "engine/event/Subscriptions.h"
 #include "ui/FadePanelBase.h"
-#include "ui/Subscriptions.h"
 
 namespace Orv::UI {
 
@@ -16,12 +16,12 @@ class ResultPanel : public FadePanelBase {
 
   protected:
     // Stage success for the success panel, stage fail for the fail panel.
-    virtual void SubscribeStageEvent(Subscriptions& subs) = 0;
+    virtual void SubscribeStageEvent(engine::Subscriptions& subs) = 0;
     // True on the first press since the last scene loaded.
     bool TakeButtonPress();
 
   private:
-    Subscriptions subs_;
+    engine::Subscriptions subs_;
     bool isButtonInteracted_ = false;
 };
 
@@ -31,7 +31,7 @@ class SuccessPanel : public ResultPanel {
     void NextButton();
 
   protected:
-    void SubscribeStageEvent(Subscriptions& subs) override;
+    void SubscribeStageEvent(engine::Subscriptions& subs) override;
 };
 
 class FailPanel : public ResultPanel {
@@ -40,7 +40,7 @@ class FailPanel : public ResultPanel {
     void RetryButton();
 
   protected:
-    void SubscribeStageEvent(Subscriptions& subs) override;
+    void SubscribeStageEvent(engine::Subscriptions& subs) override;
 };
 
 }  // namespace Orv::UI

@@ -20,18 +20,8 @@ std::function<void()> UIPanelAnimationPanelBase::HideAtEnd() {
 
 void UIPanelAnimationPanelBase::OnActivate() {
     Orv::UI::OrvPanel* panel = OrvPanel();
-    if (!panel) return;
-    panel->OnPanelShown.AddListener(this, &UIPanelAnimationPanelBase::ShowListener);
-    panel->OnPanelHide.AddListener(this, &UIPanelAnimationPanelBase::HideListener);
-    subscribed_ = panel;
-}
-
-void UIPanelAnimationPanelBase::OnDeactivate() {
-    if (Orv::UI::OrvPanel* panel = subscribed_.get()) {
-        panel->OnPanelShown.RemoveListener(this, &UIPanelAnimationPanelBase::ShowListener);
-        panel->OnPanelHide.RemoveListener(this, &UIPanelAnimationPanelBase::HideListener);
-    }
-    subscribed_.reset();
+    subs_.Listen(panel, &Orv::UI::OrvPanel::OnPanelShown, this, &UIPanelAnimationPanelBase::ShowListener);
+    subs_.Listen(panel, &Orv::UI::OrvPanel::OnPanelHide, this, &UIPanelAnimationPanelBase::HideListener);
 }
 
 void HorizontalSlideUIPanelAnimation::DoShowAnimation() {

@@ -3,6 +3,7 @@
 // the panel visible and interactive at once and then moves it home; a hide moves it away and clears the
 // canvas group at the end. The tweens carry no id: a show arriving during a hide is ignored by the panel
 // (its alpha is still 1), so the hide completes.
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "ui/IUIPanelAnimation.h"
@@ -24,7 +25,7 @@ class UIPanelAnimationPanelBase : public engine::Component, public IUIPanelAnima
     void SetHideEase(engine::Ease value) override { hideEase = value; }
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void DoHideAnimation() override = 0;
     void DoShowAnimation() override = 0;
 
@@ -38,7 +39,7 @@ class UIPanelAnimationPanelBase : public engine::Component, public IUIPanelAnima
     void HideListener() { DoHideAnimation(); }
 
     engine::Ref<Orv::UI::OrvPanel> orvPanel_;
-    engine::Ref<Orv::UI::OrvPanel> subscribed_;
+    engine::Subscriptions subs_;
 };
 
 class HorizontalSlideUIPanelAnimation : public UIPanelAnimationPanelBase {

@@ -14,11 +14,6 @@ Routine InvokeAfter(std::function<void()> action, float delay) {
 }
 }  // namespace
 
-void Component::StopHearing(bool& wants) {
-    wants = false;
-    if (gameObject_) gameObject_->RecountMessageHooks();
-}
-
 Routine Component::StartRoutine(Routine routine) {
     if (!routine.valid() || routine.done()) return routine;
     if (!active_) {

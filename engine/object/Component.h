@@ -2,7 +2,8 @@
 // A behaviour attached to a GameObject. Lifecycle hooks are called by the World in a fixed order:
 //   OnCreate, OnActivate when an active object gets the component (or is first activated);
 //   BeforeFirstFrame once before the first Update;
-//   per frame: PhysicsStep (each fixed step) -> Update -> routines -> tweens -> AfterUpdate;
+//   per frame: PhysicsStep and the physics messages (each fixed step) -> Update -> routines -> tweens
+//   -> AfterUpdate;
 //   OnDeactivate on deactivation and before OnDestroyed.
 #include <functional>
 #include <vector>
@@ -64,24 +65,15 @@ class Component : public Object {
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
-    // Physics messages, sent to the components of a collider's object and of its rigid body's object.
-    virtual void OnTriggerEntered(Collider* /*other*/) { StopHearing(wantsTriggerEntered_); }
-    virtual void OnTriggerLeft(Collider* /*other*/) { StopHearing(wantsTriggerLeft_); }
-    virtual void OnCollided(const Collision& /*collision*/) { StopHearing(wantsCollided_); }
-
-    // The physics messages as bits, for GameObject::messageHooks().
-    static constexpr unsigned char kHearsTriggerEntered = 1, kHearsTriggerLeft = 2, kHearsCollided = 4;
-    unsigned char messageHooks() const {
-        return (wantsTriggerEntered_ ? kHearsTriggerEntered : 0) |
-               (wantsTriggerLeft_ ? kHearsTriggerLeft : 0) | (wantsCollided_ ? kHearsCollided : 0);
-    }
+    // Physics messages, delivered after each physics step to the components of a collider's object and of
+    // its rigid body's object.
+    virtual void OnTriggerEntered(Collider* /*other*/) {}
+    virtual void OnTriggerLeft(Collider* /*other*/) {}
+    virtual void OnCollided(const Collision& /*collision*/) {}
 
   private:
     friend class World;
     friend class GameObject;
-    friend class PhysicsWorld;
-    // Clears a message hook's flag and lets the object know.
-    void StopHearing(bool& wants);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -94,10 +86,6 @@ class Component : public Object {
     bool wantsUpdate_ = true;
     bool wantsPhysicsStep_ = true;
     bool wantsAfterUpdate_ = true;
-    // Likewise for the physics messages: the physics step stops calling a hook that is not overridden.
-    bool wantsTriggerEntered_ = true;
-    bool wantsTriggerLeft_ = true;
-    bool wantsCollided_ = true;
     int worldIndex_ = -1;  // position in the World's behaviour list
     // Positions in the World's per-phase lists (-1 once the component dropped out of that phase).
     int updateSlot_ = -1;

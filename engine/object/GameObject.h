@@ -1,7 +1,4 @@
 #pragma once
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -54,28 +51,10 @@ class GameObject final : public Object {
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // The physics messages some component here may still hear (Component::messageHooks() of them all):
-    // the physics step passes over an object whose components all showed they do not override a hook.
-    unsigned char messageHooks() const { return messageHooks_; }
-    // Counts changes of any existing object's messageHooks() or sole listeners, in any World, so a cached
-    // copy knows when to look again.
-    static std::uint64_t messageHookEdits() { return hookEdits_; }
-    // Index of the first component that may hear one; the ones before need no visit.
-    size_t firstHearingComponent() const { return firstHearing_; }
-    // The one component that may still hear the message of `hook` (one of Component's kHears bits), or
-    // null when none or several may: the physics step then calls it without visiting the others.
-    Component* soleListener(unsigned char hook) const { return soleListeners_[HookIndex(hook)]; }
 
   private:
     friend class World;
     friend class Component;
-    void RecountMessageHooks();
-    static int HookIndex(unsigned char hook) { return std::countr_zero(hook) & 3; }
-    using Listeners = std::array<Component*, 3>;  // by HookIndex
-    // Adds `c` to the listeners of the hooks it may hear; `heard` holds the hooks heard so far.
-    static void AddListener(Component* c, unsigned char& heard, Listeners& sole);
-    // Takes the new hooks and sole listeners, counting an edit if either changed.
-    void SetMessageHooks(unsigned char hooks, const Listeners& sole);
     explicit GameObject(World& world, std::string name);
     Component* Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
@@ -85,10 +64,6 @@ class GameObject final : public Object {
     World* world_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    static inline std::uint64_t hookEdits_ = 0;
-    unsigned char messageHooks_ = 0;
-    std::uint32_t firstHearing_ = 0;
-    Listeners soleListeners_{};
     std::string tag_ = "Untagged";
     std::string templateName_;
     int layer_ = 0;

@@ -126,7 +126,6 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
 }
 
 void Transform::TakeOverFrom(Transform& old) {
-    ++replacements_;
     parent_ = old.parent_;
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     children_ = std::move(old.children_);

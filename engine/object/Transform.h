@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,10 +70,6 @@ class Transform : public Component {
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
-    // How many transforms were replaced by another (RectTransform) so far, in any World: a cached
-    // pointer to an object's transform stays valid while this stays the same.
-    static std::uint64_t replacements() { return replacements_; }
-
   protected:
     // Subclasses that replace an object's Transform (RectTransform) take over the hierarchy of the old one.
     void TakeOverFrom(Transform& old);
@@ -84,7 +79,6 @@ class Transform : public Component {
     friend class World;
     void DetachFromParent();
 
-    static inline std::uint64_t replacements_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;

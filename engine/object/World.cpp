@@ -163,8 +163,6 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     t->created_ = true;
     t->active_ = go->activeInHierarchy_;
     go->transform_ = t.get();
-    GameObject::AddListener(t.get(), go->messageHooks_, go->soleListeners_);
-    go->firstHearing_ = 0;
     go->components_.push_back(std::move(t));
     if (parent) {
         go->transform_->parent_ = parent;
@@ -277,6 +275,7 @@ void World::SetEnabled(Component* c, bool value) {
 }
 
 void World::OnParentChanged(GameObject* go) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnParentChanged(*go);
     Transform* parent = go->transform_->parent_;
     if (parent) {
         // A child lives in its parent's scene.
@@ -405,7 +404,6 @@ void World::DestroyComponentNow(Component* c) {
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);
-    go->RecountMessageHooks();
 }
 
 void World::RemoveFromLists(Component* c) {

@@ -4,17 +4,20 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    // Each fixed step, after the components' PhysicsStep hooks: simulate and send contact messages.
+    // Each fixed step, after the components' PhysicsStep hooks: simulate, then deliver contact messages.
     virtual void PhysicsPhase(float /*fixedDelta*/) {}
     // Each frame after Update and the routines, before AfterUpdate: tweens.
     virtual void TweenPhase(float /*deltaTime*/) {}
     // Each frame after AfterUpdate and end-of-frame routines, before deferred destroys.
     virtual void LatePhase() {}
+    // When an object has moved to another parent (before any activation that follows from it).
+    virtual void OnParentChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace engine

@@ -32,21 +32,21 @@ Shape RoundShape(const Transform* t, Vector3 center, float radius, float height,
     Vector3 s = Abs(p.scale);
     Shape out;
     out.kind = ShapeKind::Round;
-    out.offset = p.rotation * Vector3::Scale(center, p.scale);
+    out.center = p.position + p.rotation * Vector3::Scale(center, p.scale);
+    Vector3 segment;  // half of it, from the centre
     if (direction < 0) {
         out.radius = radius * std::max({s.x, s.y, s.z});
-        out.PlaceAt(p.position);
-        return out;
+    } else {
+        float along = s[direction];
+        float across = std::max(s[(direction + 1) % 3], s[(direction + 2) % 3]);
+        out.radius = radius * across;
+        float halfSegment = std::max(0.0f, height * along * 0.5f - out.radius);
+        Vector3 axis;
+        axis[direction] = 1.0f;
+        segment = (p.rotation * axis) * halfSegment;
     }
-    float along = s[direction];
-    float across = std::max(s[(direction + 1) % 3], s[(direction + 2) % 3]);
-    out.radius = radius * across;
-    float halfSegment = std::max(0.0f, height * along * 0.5f - out.radius);
-    Vector3 axis;
-    axis[direction] = 1.0f;
-    axis = p.rotation * axis;
-    out.segment = axis * halfSegment;
-    out.PlaceAt(p.position);
+    out.a = out.center - segment;
+    out.b = out.center + segment;
     return out;
 }
 
@@ -83,15 +83,15 @@ Shape BoxCollider::WorldShape() const {
     Shape out;
     out.kind = ShapeKind::Box;
     if (p.rotation == Quaternion::identity()) {
-        out.offset = Vector3::Scale(center_, p.scale);
+        out.center = p.position + Vector3::Scale(center_, p.scale);
     } else {
-        out.offset = p.rotation * Vector3::Scale(center_, p.scale);
+        out.center = p.position + p.rotation * Vector3::Scale(center_, p.scale);
         out.axis[0] = p.rotation * Vector3::right();
         out.axis[1] = p.rotation * Vector3::up();
         out.axis[2] = p.rotation * Vector3::forward();
     }
     out.half = Abs(Vector3::Scale(size_, p.scale)) * 0.5f;
-    out.PlaceAt(p.position);
+    out.a = out.b = out.center;
     return out;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Colliders register with the World's physics while they are active and enabled. A trigger reports
 // overlaps; a solid collider stops dynamic bodies. A collider belongs to the nearest Rigidbody on its
-// object or a parent (attachedRigidbody); a pair counts only when at least one side has one.
-#include <cstdint>
-
+// object or a parent (attachedRigidbody); a pair counts only when at least one side has one. The physics
+// reads a collider's shape afresh each step, so setters only store.
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -17,10 +16,7 @@ class PhysicsWorld;
 class Collider : public Component {
   public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool v) {
-        isTrigger_ = v;
-        ShapeChanged();
-    }
+    void SetIsTrigger(bool v) { isTrigger_ = v; }
     // World-space axis-aligned bounds.
     Bounds bounds() const;
     // Closest point on or inside the collider to a world point (the point itself when inside).
@@ -33,35 +29,18 @@ class Collider : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
-  protected:
-    void ShapeChanged() {
-        ++shapeVersion_;
-        ++shapeEdits_;
-    }
-
   private:
     friend class PhysicsWorld;
-    // Shape changes of all colliders in any World: while it stays the same, no collider's shape needs
-    // checking.
-    static inline std::uint64_t shapeEdits_ = 0;
     bool isTrigger_ = false;
-    unsigned shapeVersion_ = 0;
-    int proxy_ = -1;            // slot in the physics world while registered
-    std::uint32_t serial_ = 0;  // registration number; a new one each time it registers
+    int proxy_ = -1;  // slot in the physics world while registered
 };
 
 class BoxCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) {
-        center_ = c;
-        ShapeChanged();
-    }
+    void SetCenter(Vector3 c) { center_ = c; }
     Vector3 size() const { return size_; }
-    void SetSize(Vector3 s) {
-        size_ = s;
-        ShapeChanged();
-    }
+    void SetSize(Vector3 s) { size_ = s; }
     Shape WorldShape() const override;
 
   private:
@@ -72,15 +51,9 @@ class BoxCollider : public Collider {
 class SphereCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) {
-        center_ = c;
-        ShapeChanged();
-    }
+    void SetCenter(Vector3 c) { center_ = c; }
     float radius() const { return radius_; }
-    void SetRadius(float r) {
-        radius_ = r;
-        ShapeChanged();
-    }
+    void SetRadius(float r) { radius_ = r; }
     Shape WorldShape() const override;
 
   private:
@@ -91,25 +64,13 @@ class SphereCollider : public Collider {
 class CapsuleCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) {
-        center_ = c;
-        ShapeChanged();
-    }
+    void SetCenter(Vector3 c) { center_ = c; }
     float radius() const { return radius_; }
-    void SetRadius(float r) {
-        radius_ = r;
-        ShapeChanged();
-    }
+    void SetRadius(float r) { radius_ = r; }
     float height() const { return height_; }
-    void SetHeight(float h) {
-        height_ = h;
-        ShapeChanged();
-    }
+    void SetHeight(float h) { height_ = h; }
     int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
-    void SetDirection(int d) {
-        direction_ = d < 0 || d > 2 ? 1 : d;
-        ShapeChanged();
-    }
+    void SetDirection(int d) { direction_ = d < 0 || d > 2 ? 1 : d; }
     Shape WorldShape() const override;
 
   private:

@@ -6,51 +6,35 @@
 
 namespace engine {
 
+namespace {
+
+// Force and Impulse are divided by the mass; Force and Acceleration wait for the next step, as an
+// acceleration.
+void Apply(Vector3 amount, ForceMode mode, float mass, Vector3& pending, Vector3& velocity) {
+    const bool overTheStep = mode == ForceMode::Force || mode == ForceMode::Acceleration;
+    const Vector3 change = mode == ForceMode::Force || mode == ForceMode::Impulse ? amount / mass : amount;
+    (overTheStep ? pending : velocity) += change;
+}
+
+}  // namespace
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    switch (mode) {
-        case ForceMode::Force:
-            pendingForce += force / mass_;
-            break;
-        case ForceMode::Acceleration:
-            pendingForce += force;
-            break;
-        case ForceMode::Impulse:
-            velocity_ += force / mass_;
-            break;
-        case ForceMode::VelocityChange:
-            velocity_ += force;
-            break;
-    }
+    Apply(force, mode, mass_, pendingForce, velocity_);
 }
 
 // Unit inertia: torque acts on the angular velocity the way force acts on the velocity.
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    switch (mode) {
-        case ForceMode::Force:
-            pendingTorque += torque / mass_;
-            break;
-        case ForceMode::Acceleration:
-            pendingTorque += torque;
-            break;
-        case ForceMode::Impulse:
-            angularVelocity_ += torque / mass_;
-            break;
-        case ForceMode::VelocityChange:
-            angularVelocity_ += torque;
-            break;
-    }
+    Apply(torque, mode, mass_, pendingTorque, angularVelocity_);
 }
 
 void Rigidbody::MovePosition(Vector3 p) {
     movePosition_ = p;
     hasMovePosition_ = true;
-    ++moveRequests_;
 }
 
 void Rigidbody::MoveRotation(Quaternion q) {
     moveRotation_ = q;
     hasMoveRotation_ = true;
-    ++moveRequests_;
 }
 
 Vector3 Rigidbody::position() const {

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -68,8 +66,6 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
-    // Counts every MovePosition and MoveRotation, so a step with none to apply need not visit the bodies.
-    static inline std::uint64_t moveRequests_ = 0;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     Vector3 movePosition_;

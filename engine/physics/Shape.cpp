@@ -149,17 +149,14 @@ void Shape::Translate(Vector3 d) {
     b += d;
 }
 
-Vector3 Shape::BoxExtent() const {
-    if (IsAxisAligned()) return half;
-    Vector3 e;
-    for (int i = 0; i < 3; ++i)
-        e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * half[i];
-    return e;
-}
-
 void Shape::ComputeBounds(Vector3& lo, Vector3& hi) const {
     if (kind == ShapeKind::Box) {
-        Vector3 e = BoxExtent();
+        Vector3 e = half;
+        if (!IsAxisAligned()) {
+            e = {};
+            for (int i = 0; i < 3; ++i)
+                e += Vector3(std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)) * half[i];
+        }
         lo = center - e;
         hi = center + e;
     } else {
@@ -189,15 +186,15 @@ Contact ComputeContact(const Shape& a, const Shape& b) {
     return BoxBox(a, b);
 }
 
-bool ShapesOverlap(const Shape& a, const Shape& b, float margin) {
+bool ShapesOverlap(const Shape& a, const Shape& b) {
     if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box && a.axis[0] == b.axis[0] &&
         a.axis[1] == b.axis[1] && a.axis[2] == b.axis[2]) {
         Vector3 d = a.center - b.center;
         for (int i = 0; i < 3; ++i)
-            if (std::fabs(Vector3::Dot(d, a.axis[i])) > a.half[i] + b.half[i] + margin) return false;
+            if (std::fabs(Vector3::Dot(d, a.axis[i])) > a.half[i] + b.half[i]) return false;
         return true;
     }
-    return ComputeContact(a, b).depth >= -margin;
+    return ComputeContact(a, b).depth >= 0.0f;
 }
 
 namespace {

@@ -17,24 +17,12 @@ struct Shape {
     // Round
     Vector3 a, b;
     float radius = 0.0f;
-    // How the shape sits on its transform's position: centre = position + offset, a/b = centre -/+ segment.
-    // Kept so a shape whose transform only moved can be placed again with the same arithmetic.
-    Vector3 offset, segment;
-
-    void PlaceAt(Vector3 position) {
-        center = position + offset;
-        a = center - segment;
-        b = center + segment;
-    }
 
     void Translate(Vector3 d);
     bool IsAxisAligned() const {
         return axis[0] == Vector3::right() && axis[1] == Vector3::up() && axis[2] == Vector3::forward();
     }
     void ComputeBounds(Vector3& lo, Vector3& hi) const;
-    // A box's bounds reach this far from its centre either way; it changes only when the box turns or
-    // resizes.
-    Vector3 BoxExtent() const;
     Vector3 ClosestPoint(Vector3 p) const;
 };
 
@@ -46,8 +34,8 @@ struct Contact {
     Vector3 point;
 };
 Contact ComputeContact(const Shape& a, const Shape& b);
-// Whether the shapes are within `margin` of each other; cheaper than a full contact.
-bool ShapesOverlap(const Shape& a, const Shape& b, float margin = 0.0f);
+// Whether the shapes touch or overlap; cheaper than a full contact for boxes turned alike.
+bool ShapesOverlap(const Shape& a, const Shape& b);
 
 // Distance along a unit direction to the first surface hit from outside; false when missed, when
 // the origin is inside, or when farther than maxDistance.

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/FrameworkEventManager.h"
+#include "core/GameManager.h"
 #include "save/ExchaneManager.h"
 #include "save/OrvUtilities.h"
+#include "save/PlayerData.h"
 #include "save/PlayerDataOwner.h"
+#include "save/Wallet.h"
+#include "support/EventRecorder.h"
 #include "support/TestWorld.h"
 
 using Orv::Core::ExchaneManager;
@@ -102,6 +109,67 @@ TEST_F(ExchaneManagerAloneTest, WithoutAPlayerRecordItLogsAndKeepsItsOwnMap) {
     EXPECT_EQ(log_.Count(engine::LogLevel::Error, "no player record"), 1);
     EXPECT_TRUE(manager->DoExchange(ExchangeType::Coin, 5));
     EXPECT_EQ(manager->GetData(ExchangeType::Coin), 5.0);
+}
+
+// The game's own balance changes, on the game manager's record.
+class WalletTest : public testing_support::WorldTest {
+  protected:
+    WalletTest() {
+        events_.Watch(Orv::Core::EventManager::OnPlayerDataChange, "data");
+        interacted_ = Orv::Core::EventManager::OnCurrencyInteracted.AddListener(
+            [this](ExchangeType type, double balance) {
+                events_.Record("currency " + ExchangeTypeName(type) + " " + std::to_string(balance));
+            });
+    }
+    ~WalletTest() override { Orv::Core::EventManager::OnCurrencyInteracted.RemoveListener(interacted_); }
+
+    GameManager* MakeGame() { return world().CreateGameObject("GameManager")->AddComponent<GameManager>(); }
+
+    testing_support::EventRecorder events_;
+    engine::ListenerToken interacted_;
+};
+
+TEST_F(WalletTest, SpendingNeedsTheWholeCostAndTakesItTruncated) {
+    GameManager* game = MakeGame();
+    struct Case {
+        double balance, cost;
+        bool paid;
+        double after;
+    };
+    const Case cases[] = {
+        {40, 40, true, 0},       // exactly the cost
+        {50, 100, false, 50},    // would go below zero
+        {10, 3.7, true, 7},      // a fractional cost is taken truncated
+        {3.5, 3.7, false, 3.5},  // but the whole cost must be there
+        {0, 0, true, 0},         // a free level
+        {10, std::nan(""), false, 10},
+    };
+    for (const Case& c : cases) {
+        game->PlayerData().CurrencyData()[ExchangeType::Coin] = c.balance;
+        events_.Clear();
+        EXPECT_EQ(Orv::Wallet::Spend(ExchangeType::Coin, c.cost), c.paid) << c.balance << " " << c.cost;
+        EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Coin), c.after) << c.balance << " " << c.cost;
+        const std::vector<std::string> announced = {"currency Coin " + std::to_string(c.after), "data"};
+        EXPECT_EQ(events_.names(), c.paid ? announced : std::vector<std::string>{})
+            << c.balance << " " << c.cost;
+    }
+}
+
+TEST_F(WalletTest, EarningAddsAndAnnouncesOnce) {
+    MakeGame();
+    Orv::Wallet::Earn(ExchangeType::Coin, 2.5);
+    Orv::Wallet::Earn(ExchangeType::Coin, 300);
+    EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Coin), 302.5);
+    EXPECT_EQ(events_.names(), (std::vector<std::string>{"data", "data"}));
+    EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Invalid), 0) << "no entry reads as 0";
+}
+
+TEST_F(WalletTest, WithoutAGameManagerNothingChangesAndNothingIsAnnounced) {
+    EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Coin), 0);
+    Orv::Wallet::Earn(ExchangeType::Coin, 10);
+    EXPECT_FALSE(Orv::Wallet::Spend(ExchangeType::Coin, 0));
+    EXPECT_TRUE(events_.names().empty());
+    EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Coin), 0);
 }
 
 }  // namespace

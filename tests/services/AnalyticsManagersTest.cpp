@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FakeManagers.h"
+#include <limits>
+
+#include "BootedManagers.h"
 #include "core/FrameworkEventManager.h"
 #include "engine/object/TypeName.h"
 #include "engine/sdk/Analytics.h"
@@ -21,7 +23,8 @@ namespace {
 class AnalyticsManagersTest : public testing_support::WorldTest {
   protected:
     AnalyticsManagersTest()
-        : analytics_(std::make_shared<RecordingAnalytics>()),
+        : managers_(world()),
+          analytics_(std::make_shared<RecordingAnalytics>()),
           social_(std::make_shared<RecordingSocial>()),
           review_(std::make_shared<FakeReviewService>()),
           scopedAnalytics_(Analytics::slot(), analytics_),
@@ -33,7 +36,7 @@ class AnalyticsManagersTest : public testing_support::WorldTest {
         return world().CreateGameObject(engine::ShortTypeName<T>())->template AddComponent<T>();
     }
 
-    FakeManagers managers_;
+    BootedManagers managers_;
     std::shared_ptr<RecordingAnalytics> analytics_;
     std::shared_ptr<RecordingSocial> social_;
     std::shared_ptr<FakeReviewService> review_;
@@ -55,6 +58,14 @@ TEST_F(AnalyticsManagersTest, StartsAreCountedUnderOneInstallId) {
     Frames(1);
     EXPECT_EQ(engine::Settings::GetString("UserID"), id);
     EXPECT_EQ(engine::Settings::GetInt("LoginCount"), 2);
+}
+
+TEST_F(AnalyticsManagersTest, AStartCountAtTheIntLimitStaysThere) {
+    engine::Settings::SetString("UserID", "someone");
+    engine::Settings::SetInt("LoginCount", std::numeric_limits<int>::max());
+    Add<AnalitycsManager>();
+    Frames(1);
+    EXPECT_EQ(engine::Settings::GetInt("LoginCount"), std::numeric_limits<int>::max());
 }
 
 // The level label raises the displayed level on success; it subscribes after the analytics manager.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeManagers.h"
+#include "BootedManagers.h"
 #include "engine/object/Template.h"
 #include "engine/object/Transform.h"
 #include "services/IPoolable.h"
@@ -179,7 +179,7 @@ TEST_F(PoolingSystemTest, SoundPlayersAreFreeWhenNotPlaying) {
 }
 
 TEST_F(PoolingSystemTest, AutoReturnClonesComeHomeWhenTheLevelEnds) {
-    FakeManagers managers;
+    BootedManagers managers(world());
     PoolingSystem* pool = MakePool({Entry("ProjectilePrefab", &bullet_, 2)});
     GameObject* level = world().CreateGameObject("Level");
     GameObject* flying = pool->InstantiateAPS("ProjectilePrefab", Vector3{0, 0, 30});
@@ -203,8 +203,8 @@ TEST_F(PoolingSystemTest, AutoReturnClonesComeHomeWhenTheLevelEnds) {
 }
 
 TEST_F(PoolingSystemTest, WithoutTheManagersClonesDoNotSubscribe) {
-    FakeManagers managers;
-    managers.loaded = false;
+    BootedManagers managers(world());
+    managers.Unload();
     PoolingSystem* pool = MakePool({Entry("ProjectilePrefab", &bullet_, 1)});
     pool->InstantiateAPS("ProjectilePrefab");
     Frames(1);

@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "save/OrvUtilities.h"
 #include "save/PlayerData.h"
+#include "save/Wallet.h"
 #include "services/PoolingSystem.h"
+#include "support/EventRecorder.h"
 #include "ui/CoinPanel.h"
 #include "ui/Collectables.h"
 #include "ui/FloatingCollectableEvents.h"
@@ -39,12 +41,11 @@ class FloatingMoneyTest : public ui_testing::PlayFixture {
         target_ = panel_->CollectableImageMoveTarget.get();
     }
     double Coins() { return GameManager::Instance()->PlayerData().CurrencyData()[ExchangeType::Coin]; }
-    // A credit as the game's money pickups make it: coins, then the change announced.
+    // A credit as the game's money pickups make it.
     std::function<void()> Credit(double amount, std::vector<double>* log = nullptr) {
         return [amount, log] {
-            GameManager::Instance()->PlayerData().CurrencyData()[ExchangeType::Coin] += amount;
             if (log) log->push_back(amount);
-            Orv::Core::EventManager::OnPlayerDataChange.Raise();
+            Orv::Wallet::Earn(ExchangeType::Coin, amount);
         };
     }
     engine::GameObject* FlyingImage() {
@@ -145,6 +146,8 @@ TEST_F(FloatingMoneyTest, APickupTouchedTwiceInOneFrameIsCollectedOnceAndCredite
     auto* a = engine::GameObject::Create("A")->AddComponent<Collector>();
     auto* b = engine::GameObject::Create("B")->AddComponent<Collector>();
     const double before = Coins();
+    testing_support::EventRecorder events;
+    events.Watch(Orv::Core::EventManager::OnPlayerDataChange, "data");
     collectable->Collect(a);
     collectable->Collect(b);
     EXPECT_TRUE(collectable->IsCollected());
@@ -152,8 +155,10 @@ TEST_F(FloatingMoneyTest, APickupTouchedTwiceInOneFrameIsCollectedOnceAndCredite
     engine::Ref<engine::GameObject> ref(pickup);
     Frames(1);
     EXPECT_FALSE(ref);
+    EXPECT_EQ(events.count("data"), 0) << "credited on arrival, not on pickup";
     Seconds(0.65f);
     EXPECT_EQ(Coins(), before + 7);
+    EXPECT_EQ(events.count("data"), 1);
 }
 
 TEST_F(FloatingMoneyTest, GemsOnlyAnnounceAndTheExampleCounterCountsEvents) {

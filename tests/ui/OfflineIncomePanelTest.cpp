@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "UiFixture.h"
+#include "core/FrameworkEventManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/SceneController.h"
@@ -12,6 +13,7 @@
 #include "engine/sdk/LocalClock.h"
 #include "engine/settings/App.h"
 #include "save/PlayerData.h"
+#include "support/EventRecorder.h"
 #include "ui/OfflineIncomePanel.h"
 
 namespace {
@@ -49,12 +51,15 @@ TEST_F(OfflineIncomePanelTest, IncomeIsOfferedAtStartAndCollectedOnce) {
     EXPECT_EQ(State("OfflineIncomePanel"), "shown");
     EXPECT_EQ(Get<engine::TextLabel>("IncomeText")->text(), "300");
     const double before = Coins();
+    testing_support::EventRecorder events;
+    events.Watch(Orv::Core::EventManager::OnPlayerDataChange, "data");
 
     TapOn("CollectButton");
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_TRUE(FadingOut("OfflineIncomePanel")) << State("OfflineIncomePanel");
     TapOn("CollectButton");  // still interactable during the fade out, but the amount is paid once
     EXPECT_EQ(Coins(), before + 300);
+    EXPECT_EQ(events.count("data"), 1);
     Seconds(0.5f);
     EXPECT_EQ(State("OfflineIncomePanel"), "hidden");
     EXPECT_EQ(Get<engine::TextLabel>("BalanceText")->text(), "300");

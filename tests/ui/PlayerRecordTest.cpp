@@ -8,7 +8,7 @@
 #include "ManagersFixture.h"
 #include "engine/settings/App.h"
 #include "save/PlayerData.h"
-#include "ui/PlayerRecord.h"
+#include "save/Wallet.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST_F(PlayerRecordTest, APauseWritesTheRecordOnlyOnceItWasRead) {
     world().SendAppPause(true);
     EXPECT_FALSE(std::filesystem::exists(File()));
 
-    Orv::UI::Credit(ExchangeType::Coin, 250);
-    EXPECT_EQ(Orv::UI::Balance(ExchangeType::Coin), 250);
+    Orv::Wallet::Earn(ExchangeType::Coin, 250);
+    EXPECT_EQ(Orv::Wallet::Balance(ExchangeType::Coin), 250);
     world().SendAppPause(false);
     EXPECT_FALSE(std::filesystem::exists(File()));
     world().SendAppQuit();

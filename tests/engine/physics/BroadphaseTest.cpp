@@ -17,11 +17,16 @@ std::vector<std::pair<int, int>> Sorted(std::vector<std::pair<int, int>> pairs) 
     return pairs;
 }
 
-// Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs that testing all
-// find, also when a few movers are far longer than the rest (they take another way through the sweep).
-// The movers are crowded, several starting inside a typical one, and in one case packed tight enough to be
-// paired strip by strip across the track; they drift sideways, a few may be wide across it, and three are
-// broken (inverted, NaN across, NaN along the sweep).
+std::vector<int> Sorted(std::vector<int> slots) {
+    std::sort(slots.begin(), slots.end());
+    return slots;
+}
+
+// Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs, and the boxes near
+// a query, that testing all finds, also when a few movers are far longer than the rest (queries test those
+// on their own). The movers are crowded, several starting inside a typical one, and in one case packed
+// tight; they drift sideways, a few may be wide across the track, and three are broken (inverted, NaN
+// across, NaN along the sweep).
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     struct Case {
         int axis, longEvery, wideEvery;
@@ -32,12 +37,10 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
           Case{2, 0, 40, 1}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
-        std::uint64_t staticVersion = 1, membership = 1;
         for (size_t i = 0; i < boxes.size(); ++i) {
             auto& b = boxes[i];
             b.alive = random.value() > 0.1f;
             b.isStatic = i < 100;
-            b.serial = static_cast<std::uint32_t>(i + 1);
             // Statics reach past the movers at both ends.
             Vector3 c(random.Range(-3.0f, 3.0f), random.Range(-1.0f, 1.0f),
                       b.isStatic ? random.Range(-10.0f, 80.0f) : random.Range(0.0f, along));
@@ -63,17 +66,26 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
             if (step % 7 == 3) {
                 size_t i = static_cast<size_t>(random.Range(0, 300));
                 boxes[i].alive = !boxes[i].alive;
-                if (boxes[i].isStatic)
-                    ++staticVersion;
-                else
-                    ++membership;
             }
             std::vector<std::pair<int, int>> a, b;
-            sweep.FindPairs({boxes, staticVersion, membership}, a);
-            all.FindPairs({boxes, staticVersion, membership}, b);
+            sweep.Update(boxes);
+            all.Update(boxes);
+            sweep.FindPairs(a);
+            all.FindPairs(b);
             ASSERT_EQ(Sorted(a), Sorted(b)) << "axis " << axis << ", step " << step << ", long every "
                                             << longEvery << ", along " << along;
             ASSERT_FALSE(b.empty());
+            for (int q = 0; q < 5; ++q) {
+                BroadphaseBox query;
+                query.lo = {random.Range(-4.0f, 4.0f), random.Range(-2.0f, 2.0f),
+                            random.Range(-10.0f, 80.0f)};
+                query.hi = query.lo + Vector3(random.Range(0.0f, 2.0f), random.Range(0.0f, 2.0f),
+                                              random.Range(0.0f, 4.0f));
+                std::vector<int> near, nearAll;
+                sweep.Query(query, near);
+                all.Query(query, nearAll);
+                ASSERT_EQ(Sorted(near), Sorted(nearAll)) << "axis " << axis << ", step " << step;
+            }
         }
     }
 }

@@ -99,7 +99,7 @@ TEST_F(TriggerMessagesTest, DisabledColliderDropsItsPairsWithoutExitAndStartsFre
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
 }
 
-// Handlers that destroy or deactivate the other side, or themselves, mid-step.
+// Handlers that destroy or deactivate the other side, or themselves, while messages are delivered.
 class Wrecker : public Component {
   public:
     enum class Mode { DestroyOtherNow, DeactivateSelf, DisableOther, Throw };
@@ -175,7 +175,35 @@ TEST_F(TriggerMessagesTest, AHandlerThatDestroysTheBodysObjectStopsItsMessages) 
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe"}));
 }
 
-// Hooks a component leaves alone are skipped after their first call; the one it overrides must still come.
+// Destroys the other object and then its own, with components after it and messages still queued for both.
+class DestroysBoth : public Component {
+  public:
+    explicit DestroysBoth(int* calls) : calls_(calls) {}
+    void OnTriggerEntered(Collider* other) override {
+        ++*calls_;
+        Object::DestroyImmediate(other->gameObject());
+        Object::DestroyImmediate(gameObject());
+    }
+
+  private:
+    int* calls_;
+};
+
+TEST_F(TriggerMessagesTest, AHandlerThatDestroysTheOtherObjectAndItsOwnEndsTheirMessages) {
+    auto* gate = Gate("gate", 0);
+    int calls = 0;
+    gate->AddComponent<DestroysBoth>(&calls);
+    gate->AddComponent<Recorder>(&log);  // after the handler: never called
+    Gate("gate2", 0);
+    Runner({0, 0, 0}, 0);
+    Frames(6);  // AddressSanitizer reports any visit to either destroyed object
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner"}));
+    EXPECT_EQ(world().FindGameObject("runner"), nullptr);
+    EXPECT_EQ(world().FindGameObject("gate"), nullptr);
+}
+
+// A component that overrides one message hears it on every pass, beside one that overrides another.
 class LeftOnly : public Component {
   public:
     explicit LeftOnly(std::vector<std::string>* log) : log_(log) {}
@@ -213,8 +241,8 @@ TEST_F(TriggerMessagesTest, ComponentOverridingOneHookHearsItThroughRepeatedPass
                                              "b left runner", "left-only left b"}));
 }
 
-// The step reads a collider or an object's transform again only when something may have changed them:
-// a resized box, a transform replaced by a RectTransform and a listener added to a quiet object all count.
+// What changes between steps is seen by the next one: a resized box, a transform replaced by a RectTransform
+// and a listener added to an object that has heard messages before.
 TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNoticed) {
     auto* gate = MakeBox("gate", {0, 0, 3}, {6, 2, 1}, true);
     auto* runner = Runner({0, 0, 0}, 0);
@@ -249,10 +277,9 @@ class DestroysOnEnter : public Component {
     Component* target = nullptr;
 };
 
-// Once an object's other components have shown they ignore a message, its one listener is called
-// directly: a listener added later must share the message, and one destroyed by an earlier handler of the
-// same step must not be called.
-TEST_F(TriggerMessagesTest, AnObjectsOnlyListenerMakesRoomForANewOneAndIsNotCalledOnceDestroyed) {
+// A listener added to an object that already has one shares its messages, and a listener destroyed by an
+// earlier handler of the same step is not called.
+TEST_F(TriggerMessagesTest, AListenerAddedLaterHearsAndOneDestroyedByAnEarlierHandlerDoesNot) {
     auto* runner = Runner({0, 0, 20}, 0);  // registered first, so it hears first
     auto* destroyer = runner->AddComponent<DestroysOnEnter>();
     auto* gate = Gate("gate", 0);
@@ -262,7 +289,7 @@ TEST_F(TriggerMessagesTest, AnObjectsOnlyListenerMakesRoomForANewOneAndIsNotCall
         runner->transform()->SetPosition({0, 0, 20});
         Frames(2);
     };
-    pass();  // the components that ignore the messages show it
+    pass();
     log.clear();
 
     gate->AddComponent<EnteredOnly>(&log);
@@ -276,6 +303,26 @@ TEST_F(TriggerMessagesTest, AnObjectsOnlyListenerMakesRoomForANewOneAndIsNotCall
     pass();  // AddressSanitizer reports a call to the destroyed recorder
     EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate", "entered-only entered runner",
                                              "runner left gate"}));
+}
+
+// A collider moved under a body's object belongs to that body from the next step; moved away again, to none,
+// and its pair with a static trigger ends.
+TEST_F(TriggerMessagesTest, AColliderChangingParentChangesItsBody) {
+    Gate("gate", 0);
+    auto* body = GameObject::Create("body");
+    body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    body->AddComponent<Recorder>(&log);
+    auto* probe = MakeBox("probe", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false);
+    Frames(2);
+    EXPECT_TRUE(log.empty());  // no body on either side
+    probe->transform()->SetParent(body->transform());
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe", "body entered gate"}));
+    log.clear();
+    probe->transform()->SetParent(nullptr);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate left probe"}));
+    EXPECT_EQ(physics().stats().pairs, 0);
 }
 
 TEST_F(TriggerMessagesTest, ATurnedTriggerBoxCountsItsShapeNotItsBounds) {

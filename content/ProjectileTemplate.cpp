@@ -1,0 +1,85 @@
+#include "content/ProjectileTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Looks.h"
+#include "engine/bones/SpringChain.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "gun/GunShooting.h"
+#include "gun/Projectile.h"
+#include "gun/ProjectileEvents.h"
+#include "gun/ProjectileParts.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kSegmentLength = 0.25f;
+
+void BuildProjectile(GameObject& root) {
+    auto* events = root.AddComponent<ProjectileEvents>();
+    auto* projectile = root.AddComponent<Projectile>();
+    projectile->Events = events;
+
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* collider = root.AddComponent<engine::SphereCollider>();
+    collider->SetRadius(kProjectileRadius);
+    collider->SetIsTrigger(true);
+
+    GameObject* graphic = GameObject::Create("Graphic", root.transform());
+    graphic->transform()->SetLocalScale({2.0f, 2.0f, 0.3f});
+    auto material = std::make_shared<engine::Material>("Plain");
+    material->SetColor(palette::kNoodle);
+    std::vector<engine::Transform*> segments;
+    engine::Transform* parent = graphic->transform();
+    for (int i = 0; i < kProjectileSegments; ++i) {
+        GameObject* seg = GameObject::Create("Seg" + std::to_string(i), parent);
+        // The chain is centred on the projectile: the first segment starts half its length behind.
+        seg->transform()->SetLocalPosition(
+            {0.0f, 0.0f, i == 0 ? -kSegmentLength * kProjectileSegments * 0.5f : kSegmentLength});
+        seg->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Named("NoodleSegment"));
+        seg->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        segments.push_back(seg->transform());
+        parent = seg->transform();
+    }
+    GameObject* boneObject = GameObject::Create("Bone", root.transform());
+    auto* chain = boneObject->AddComponent<engine::SpringChain>();
+    chain->bones = segments;
+    chain->boneLength = kSegmentLength;
+    boneObject->SetActive(false);
+
+    root.AddComponent<ProjectileFire>()->Rigidbody = body;
+    root.AddComponent<ProjectileInteraction>()->Collider = collider;
+    root.AddComponent<ProjectileRange>()->Projectile = projectile;
+    root.AddComponent<ProjectileTween>()->Graphic = graphic;
+    root.AddComponent<ProjectileBone>()->Bone = chain;
+    for (auto* part : root.GetComponents<ProjectilePart>()) part->Events = events;
+}
+
+}  // namespace
+
+const engine::Template& ProjectileTemplate() {
+    if (const engine::Template* t = engine::TemplateRegistry::Find(kProjectileTemplate)) return *t;
+    engine::TemplateRegistry::Register({kProjectileTemplate, BuildProjectile, true});
+    return *engine::TemplateRegistry::Find(kProjectileTemplate);
+}
+
+std::vector<Orv::SourceObjects> GamePools() {
+    Orv::SourceObjects projectiles;
+    projectiles.ID = GunShooting::PROJECTILE_POOL_ID;
+    projectiles.SourcePrefab = &ProjectileTemplate();
+    projectiles.MinNumberOfObject = 16;
+    return {projectiles};
+}
+
+}  // namespace content

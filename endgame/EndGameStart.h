@@ -1,0 +1,6 @@
+#pragma once
+// Marks the trigger where the end game begins: the gun stops shooting there, and a platform that reaches
+// it hands its bottle to the head.
+#include "engine/object/Component.h"
+
+class EndGameStart : public engine::Component {};
