@@ -103,19 +103,10 @@ void Character::DamageCharacter(int damage) {
 }
 
 void Character::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance()) {
-        levels->OnLevelStart.AddListener(this, &Character::ReviveCharacter);
-        levels->OnLevelFinish.AddListener(this, &Character::TakeControlAway);
-    }
-}
-
-void Character::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (LevelManager* levels = LevelManager::Instance()) {
-        levels->OnLevelStart.RemoveListener(this, &Character::ReviveCharacter);
-        levels->OnLevelFinish.RemoveListener(this, &Character::TakeControlAway);
-    }
+    if (!ManagersLoaded()) return;
+    LevelManager* levels = LevelManager::Instance();
+    subs_.Listen(levels, &LevelManager::OnLevelStart, this, &Character::ReviveCharacter);
+    subs_.Listen(levels, &LevelManager::OnLevelFinish, this, &Character::TakeControlAway);
 }
 
 void Character::OnDestroyed() {

@@ -10,6 +10,7 @@
 #include "character/CharacterData.h"
 #include "character/CharacterEvents.h"
 #include "character/ICharacterController.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -55,7 +56,7 @@ class Character : public engine::Component {
     void DamageCharacter(int damage);
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void OnDestroyed() override;
 
   private:
@@ -67,6 +68,7 @@ class Character : public engine::Component {
     bool isControlable = false;
     engine::Ref<CharacterManager> manager_;  // the one it registered with
     mutable CachedComponent<ICharacterController> controller_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::CharacterSystem

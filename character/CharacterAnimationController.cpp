@@ -23,25 +23,13 @@ const std::vector<engine::Animator*>& CharacterAnimationController::Animators() 
 }
 
 void CharacterAnimationController::OnActivate() {
-    Orv::CharacterSystem::Character* c = Character();
-    if (!c) return;
-    c->OnCharacterJump.AddListener(this, &CharacterAnimationController::OnJump);
-    c->OnCharacterHit.AddListener(this, &CharacterAnimationController::OnHit);
-    c->OnCharacterDie.AddListener(this, &CharacterAnimationController::OnDie);
-    c->OnCharacterRevive.AddListener(this, &CharacterAnimationController::OnReset);
-    c->OnCharacterSet.AddListener(this, &CharacterAnimationController::OnReset);
-    subscribedTo_ = c;
-}
-
-void CharacterAnimationController::OnDeactivate() {
-    if (Orv::CharacterSystem::Character* c = subscribedTo_.get()) {
-        c->OnCharacterJump.RemoveListener(this, &CharacterAnimationController::OnJump);
-        c->OnCharacterHit.RemoveListener(this, &CharacterAnimationController::OnHit);
-        c->OnCharacterDie.RemoveListener(this, &CharacterAnimationController::OnDie);
-        c->OnCharacterRevive.RemoveListener(this, &CharacterAnimationController::OnReset);
-        c->OnCharacterSet.RemoveListener(this, &CharacterAnimationController::OnReset);
-    }
-    subscribedTo_.reset();
+    using C = Orv::CharacterSystem::Character;
+    C* c = Character();
+    subs_.Listen(c, &C::OnCharacterJump, this, &CharacterAnimationController::OnJump);
+    subs_.Listen(c, &C::OnCharacterHit, this, &CharacterAnimationController::OnHit);
+    subs_.Listen(c, &C::OnCharacterDie, this, &CharacterAnimationController::OnDie);
+    subs_.Listen(c, &C::OnCharacterRevive, this, &CharacterAnimationController::OnReset);
+    subs_.Listen(c, &C::OnCharacterSet, this, &CharacterAnimationController::OnReset);
 }
 
 void CharacterAnimationController::Update() {

@@ -4,6 +4,7 @@
 // parent when the character is set up or revived.
 #include <vector>
 
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -25,7 +26,7 @@ class CharacterAnimationController : public engine::Component {
     const std::vector<engine::Animator*>& Animators();
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
     void Update() override;
 
   private:
@@ -35,7 +36,7 @@ class CharacterAnimationController : public engine::Component {
     void OnReset();
 
     Orv::CharacterSystem::Character* character = nullptr;
-    engine::Ref<Orv::CharacterSystem::Character> subscribedTo_;
+    engine::Subscriptions subs_;
     std::vector<engine::Animator*> animators;
 };
 

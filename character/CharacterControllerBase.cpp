@@ -16,19 +16,14 @@ void CharacterControllerBase::SetColliderEnabled(bool enabled) {
 }
 
 void CharacterControllerBase::OnActivate() {
-    if (Orv::CharacterSystem::Character* c = Character()) {
-        c->OnCharacterDie.AddListener(this, &CharacterControllerBase::DisableCollider);
-        c->OnCharacterRevive.AddListener(this, &CharacterControllerBase::EnableCollider);
-        subscribedTo_ = c;
-    }
+    using C = Orv::CharacterSystem::Character;
+    C* c = Character();
+    subs_.Listen(c, &C::OnCharacterDie, this, &CharacterControllerBase::DisableCollider);
+    subs_.Listen(c, &C::OnCharacterRevive, this, &CharacterControllerBase::EnableCollider);
 }
 
 void CharacterControllerBase::OnDeactivate() {
-    if (Orv::CharacterSystem::Character* c = subscribedTo_.get()) {
-        c->OnCharacterDie.RemoveListener(this, &CharacterControllerBase::DisableCollider);
-        c->OnCharacterRevive.RemoveListener(this, &CharacterControllerBase::EnableCollider);
-    }
-    subscribedTo_.reset();
+    subs_.Clear();
 }
 
 void CharacterControllerBase::Dispose() {

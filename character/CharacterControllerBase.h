@@ -4,6 +4,7 @@
 #include "character/CharacterEvents.h"
 #include "character/ICharacterController.h"
 #include "core/InterfaceBase.h"
+#include "engine/event/Subscriptions.h"
 
 namespace Orv::CharacterSystem {
 
@@ -43,7 +44,7 @@ class CharacterControllerBase : public InterfaceBase, public ICharacterControlle
     void SetColliderEnabled(bool enabled);
 
     Orv::CharacterSystem::Character* character = nullptr;
-    engine::Ref<Orv::CharacterSystem::Character> subscribedTo_;
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::CharacterSystem

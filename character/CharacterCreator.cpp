@@ -38,15 +38,9 @@ void CharacterCreator::CreateCharacters() {
 }
 
 void CharacterCreator::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (SceneController* scenes = SceneController::Instance())
-        scenes->OnSceneLoaded.AddListener(this, &CharacterCreator::CreateCharacters);
-}
-
-void CharacterCreator::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (SceneController* scenes = SceneController::Instance())
-        scenes->OnSceneLoaded.RemoveListener(this, &CharacterCreator::CreateCharacters);
+    if (!ManagersLoaded()) return;
+    subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, this,
+                 &CharacterCreator::CreateCharacters);
 }
 
 }  // namespace Orv::CharacterSystem

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/CharacterData.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 
@@ -26,7 +27,10 @@ class CharacterCreator : public engine::Component {
     void CreateCharacters();
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
+
+  private:
+    engine::Subscriptions subs_;
 };
 
 }  // namespace Orv::CharacterSystem

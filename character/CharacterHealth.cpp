@@ -37,19 +37,10 @@ void CharacterHealth::Damage(int damageAmount) {
 }
 
 void CharacterHealth::OnActivate() {
-    if (Orv::CharacterSystem::Character* c = Character()) {
-        c->OnCharacterRevive.AddListener(this, &CharacterHealth::Initialize);
-        c->OnCharacterReciveDamage.AddListener(this, &CharacterHealth::Damage);
-        subscribedTo_ = c;
-    }
-}
-
-void CharacterHealth::OnDeactivate() {
-    if (Orv::CharacterSystem::Character* c = subscribedTo_.get()) {
-        c->OnCharacterRevive.RemoveListener(this, &CharacterHealth::Initialize);
-        c->OnCharacterReciveDamage.RemoveListener(this, &CharacterHealth::Damage);
-    }
-    subscribedTo_.reset();
+    using C = Orv::CharacterSystem::Character;
+    C* c = Character();
+    subs_.Listen(c, &C::OnCharacterRevive, this, &CharacterHealth::Initialize);
+    subs_.Listen(c, &C::OnCharacterReciveDamage, this, &CharacterHealth::Damage);
 }
 
 }  // namespace Orv::CharacterSystem

@@ -3,6 +3,7 @@
 // below, or told it was hit.
 #include "character/IDamagable.h"
 #include "core/InterfaceBase.h"
+#include "engine/event/Subscriptions.h"
 
 namespace Orv::CharacterSystem {
 
@@ -29,13 +30,13 @@ class CharacterHealth : public InterfaceBase, public IDamagable {
     void Damage(int damageAmount) override;
 
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
 
   private:
     void Initialize() {}
 
     Orv::CharacterSystem::Character* character = nullptr;
-    engine::Ref<Orv::CharacterSystem::Character> subscribedTo_;
+    engine::Subscriptions subs_;
     int currentHitPoint = -1;
     int initialDamage = 1;
     bool isDisposed = false;

@@ -16,30 +16,15 @@ void EffectControllerBase::PlayParticleEffect() {
 }
 
 void FailEffectController::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (GameManager* game = GameManager::Instance())
-        game->OnStageFail.AddListener<EffectControllerBase>(this, &EffectControllerBase::PlayParticleEffect);
-}
-
-void FailEffectController::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (GameManager* game = GameManager::Instance())
-        game->OnStageFail.RemoveListener<EffectControllerBase>(this,
-                                                               &EffectControllerBase::PlayParticleEffect);
+    if (!ManagersLoaded()) return;
+    subs_.Listen(GameManager::Instance(), &GameManager::OnStageFail, this,
+                 &EffectControllerBase::PlayParticleEffect);
 }
 
 void SuccessEffectController::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (GameManager* game = GameManager::Instance())
-        game->OnStageSuccess.AddListener<EffectControllerBase>(this,
-                                                               &EffectControllerBase::PlayParticleEffect);
-}
-
-void SuccessEffectController::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (GameManager* game = GameManager::Instance())
-        game->OnStageSuccess.RemoveListener<EffectControllerBase>(this,
-                                                                  &EffectControllerBase::PlayParticleEffect);
+    if (!ManagersLoaded()) return;
+    subs_.Listen(GameManager::Instance(), &GameManager::OnStageSuccess, this,
+                 &EffectControllerBase::PlayParticleEffect);
 }
 
 }  // namespace Orv::CharacterSystem

@@ -1,6 +1,7 @@
 #pragma once
 // Particle effects that play at a stage's end: one on success, one on failure. They listen only while the
 // managers are loaded.
+#include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -18,8 +19,11 @@ class EffectControllerBase : public engine::Component {
     engine::ParticleSystem* ParticleSystem();
     virtual void PlayParticleEffect();
 
+    void OnDeactivate() override { subs_.Clear(); }
+
   protected:
     EffectControllerBase() = default;
+    engine::Subscriptions subs_;
 
   private:
     engine::ParticleSystem* particleSystem = nullptr;
@@ -28,13 +32,11 @@ class EffectControllerBase : public engine::Component {
 class FailEffectController : public EffectControllerBase {
   public:
     void OnActivate() override;
-    void OnDeactivate() override;
 };
 
 class SuccessEffectController : public EffectControllerBase {
   public:
     void OnActivate() override;
-    void OnDeactivate() override;
 };
 
 }  // namespace Orv::CharacterSystem

@@ -47,16 +47,13 @@ void KinematicCharacterController::OnCreate() {
 
 void KinematicCharacterController::OnActivate() {
     CharacterControllerBase::OnActivate();
-    if (auto* c = GetComponent<Orv::CharacterSystem::Character>()) {
-        c->OnCharacterSet.AddListener(this, &KinematicCharacterController::SetupListener);
-        setupSource_ = c;
-    }
+    using C = Orv::CharacterSystem::Character;
+    setupSubs_.Listen(GetComponent<C>(), &C::OnCharacterSet, this,
+                      &KinematicCharacterController::SetupListener);
 }
 
 void KinematicCharacterController::OnDeactivate() {
-    if (auto* c = setupSource_.get())
-        c->OnCharacterSet.RemoveListener(this, &KinematicCharacterController::SetupListener);
-    setupSource_.reset();
+    setupSubs_.Clear();
     CharacterControllerBase::OnDeactivate();
 }
 

@@ -80,7 +80,7 @@ class KinematicCharacterController : public CharacterControllerBase {
     engine::Vector3 savedVelocity;
     engine::Vector3 savedMovementVelocity;
     ControllerState currentControllerState = ControllerState::Falling;
-    engine::Ref<Orv::CharacterSystem::Character> setupSource_;
+    engine::Subscriptions setupSubs_;
     engine::Ref<engine::Camera> mainCamera_;
 };
 

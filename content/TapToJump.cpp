@@ -17,15 +17,9 @@ void TapToJump::Jump() {
 }
 
 void TapToJump::OnActivate() {
-    if (!Managers::Instance()) return;
-    if (auto* input = Orv::Core::InputManager::Instance())
-        input->OnTapInput.AddListener(this, &TapToJump::Jump);
-}
-
-void TapToJump::OnDeactivate() {
-    if (!Managers::Instance()) return;
-    if (auto* input = Orv::Core::InputManager::Instance())
-        input->OnTapInput.RemoveListener(this, &TapToJump::Jump);
+    if (!ManagersLoaded()) return;
+    using Orv::Core::InputManager;
+    subs_.Listen(InputManager::Instance(), &InputManager::OnTapInput, this, &TapToJump::Jump);
 }
 
 }  // namespace content
