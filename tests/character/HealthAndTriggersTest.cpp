@@ -9,6 +9,7 @@
 #include "character/Damager.h"
 #include "character/DeathArea.h"
 #include "character/EffectControllers.h"
+#include "character/LookAtCamera.h"
 #include "character/RotateTowardsVelocity.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -313,6 +314,19 @@ TEST_F(HealthTest, ABodyWithoutAControllerWarnsAndSwitchesOff) {
     Frames(1);
     EXPECT_FALSE(turn->enabled());
     EXPECT_TRUE(log_.Contains("no controller assigned"));
+}
+
+TEST_F(HealthTest, ABillboardFacesTheMainCameraWhereverItGoes) {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0.0f, 0.0f, -5.0f});
+    auto* sign = engine::GameObject::Create("Sign")->AddComponent<LookAtCamera>();
+    for (Vector3 at : {Vector3{0.0f, 0.0f, -5.0f}, Vector3{5.0f, 0.0f, 0.0f}}) {
+        eye->transform()->SetPosition(at);
+        Frames(1);
+        EXPECT_LT(Vector3::Angle(sign->transform()->forward(), at), 0.01f);
+    }
 }
 
 }  // namespace
