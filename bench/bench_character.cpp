@@ -1,8 +1,9 @@
 // The character framework at 50 and 500 characters, on a floor that grows with them (one character per
-// 8 m², with a pillar every 100 m²), so the cost per character should stay flat:
+// 8 m², with a pillar every 100 m² or so), so the cost per character should stay flat:
 //   BM_ControllerStep: one fixed step of every character's controller (ground probe, states, momentum,
 //                      the mover's move and contacts), called directly;
-//   BM_PathQuery:      every character's agent plans a path to a random point of the navigation surface;
+//   BM_PathQuery:      every character's agent plans a path to a random point of the navigation surface
+//                      within 10 m of it (what the larger surface still adds is its polygon tree's depth);
 //   BM_PatrolFrame:    a whole frame of the World with every character patrolling (brains, agents,
 //                      controllers, physics with its trigger pairs) — the physics step is the engine's.
 // "per_character" is the time of one iteration divided by the number of characters.
@@ -116,24 +117,23 @@ void BM_PathQuery(benchmark::State& state) {
     std::vector<engine::NavAgent*> agents;
     for (Character* c : crowd.characters) agents.push_back(c->gameObject()->AddComponent<engine::NavAgent>());
     engine::RandomSource random(11);
-    // Targets within 12 m, as a patrol's are on average: the query's cost follows the path, not the floor.
+    // Targets within 10 m of each agent, as a patrol's are: the query's cost follows the path, not the floor.
+    constexpr int kTargets = 16;
     std::vector<Vector3> targets;
-    for (int i = 0; i < 4096; ++i) {
-        Vector3 p;
-        crowd.surface->RandomPoint(random, &p);
-        targets.push_back(p);
+    for (engine::NavAgent* agent : agents) {
+        for (int i = 0; i < kTargets; ++i) {
+            Vector3 p;
+            crowd.surface->RandomPointAround(agent->transform()->position(), 10.0f, random, &p);
+            targets.push_back(p);
+        }
     }
-    size_t next = 0;
+    size_t round = 0;
     engine::NavPath path;
     double corners = 0, paths = 0;
     for (auto _ : state) {
-        for (engine::NavAgent* agent : agents) {
-            Vector3 target = targets[next++ % targets.size()];
-            const Vector3 from = agent->nextPosition();
-            const Vector3 offset = target - from;
-            if (offset.magnitude() > 12.0f) target = from + offset.normalized() * 12.0f;
-            benchmark::DoNotOptimize(agent->SetDestination(target));
-        }
+        for (size_t i = 0; i < agents.size(); ++i)
+            benchmark::DoNotOptimize(agents[i]->SetDestination(targets[i * kTargets + round % kTargets]));
+        ++round;
     }
     for (engine::NavAgent* agent : agents) {
         agent->GetPath(path);
