@@ -318,6 +318,7 @@ void Build(Scene) {
     cam->transform()->LookAt(kCameraLookAt);
     Camera* camera = cam->AddComponent<Camera>();
     camera->SetFieldOfView(kCameraFieldOfView);
+    camera->SetMinHorizontalFieldOfView(kCameraMinHorizontalView);
     camera->SetBackgroundColor(kSky);
 
     GameObject* sun = GameObject::Create("Sun");

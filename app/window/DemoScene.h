@@ -20,6 +20,7 @@ inline constexpr const char* kSceneName = "Demo";
 inline constexpr engine::Vector3 kCameraPosition{0.0f, 9.0f, -5.5f};
 inline constexpr engine::Vector3 kCameraLookAt{0.0f, 0.0f, 10.0f};
 inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr float kCameraMinHorizontalView = 50.0f;
 
 inline constexpr engine::Color kSky = engine::Color::Hex(0x87CEEB);
 inline constexpr engine::Color kGrass = engine::Color::Hex(0x8BD17C);

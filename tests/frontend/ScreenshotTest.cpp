@@ -32,6 +32,7 @@ struct Projector {
         go->transform()->LookAt(demo::kCameraLookAt);
         camera = go->AddComponent<engine::Camera>();
         camera->SetFieldOfView(demo::kCameraFieldOfView);
+        camera->SetMinHorizontalFieldOfView(demo::kCameraMinHorizontalView);
     }
     std::pair<int, int> operator()(engine::Vector3 p) const {
         engine::Vector3 s = camera->WorldToScreenPoint(p);

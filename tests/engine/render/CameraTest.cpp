@@ -13,7 +13,10 @@ namespace {
 
 class CameraTest : public testing_support::WorldTest {
   protected:
-    CameraTest() { camera_->SetFieldOfView(60.0f); }
+    CameraTest() {
+        camera_->SetFieldOfView(60.0f);
+        camera_->SetMinHorizontalFieldOfView(50.0f);
+    }
     ~CameraTest() override { Screen::Set(540, 960, 96); }
     Camera* camera_ = world().CreateGameObject("Camera")->AddComponent<Camera>();
 };
@@ -54,4 +57,6 @@ TEST_F(CameraTest, ANarrowScreenWidensTheViewToKeepTheHorizontalFloor) {
     Screen::Set(1080, 1920, 96);
     camera_->SetMinHorizontalFieldOfView(0.0f);
     EXPECT_EQ(camera_->effectiveFieldOfView(), 60.0f) << "no floor";
+    EXPECT_EQ(world().CreateGameObject("Plain")->AddComponent<Camera>()->minHorizontalFieldOfView(), 0.0f)
+        << "none unless asked for";
 }
