@@ -222,9 +222,8 @@ void BuildMachine() {
         {Colored("NoodleFill", kNoodle), Colored("Plain", Color::white())});
     tube->AddComponent<Filler>()->phase = 2.0f;
 
-    GameObject* wall =
-        MeshObject("Noodle Wall", Mesh::Named("NoodleWall"), Colored("WallHole", Color::white()),
-                   kWallPosition, {}, {kTrackWidth / 4.0f, 1, 1});
+    GameObject* wall = MeshObject("Noodle Wall", Mesh::Named("NoodleWall"), Colored("WallHole", kWallTint),
+                                  kWallPosition, {}, {kTrackWidth / 4.0f, 1, 1});
     auto wallMaterial = wall->GetComponent<MeshRenderer>()->material();
     wallMaterial->SetVector("_HitPoint_Vector", {kWallHole.x, kWallHole.y, kWallHole.z, 0});
     wallMaterial->SetFloat("_slider", 1.0f);

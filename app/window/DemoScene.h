@@ -28,6 +28,7 @@ inline constexpr engine::Color kTrack = engine::Color::Hex(0xF4C77D);
 inline constexpr engine::Color kTrackStripe = engine::Color::Hex(0xE39A5B);
 inline constexpr engine::Color kShowcase = engine::Color::Hex(0xFF8FC7);  // unlit: exactly this colour
 inline constexpr engine::Color kNoodle = engine::Color::Hex(0xFFE29A);
+inline constexpr engine::Color kWallTint = engine::Color::Hex(0xFFD166);  // egg noodles
 inline constexpr engine::Color kCoin = engine::Color::Hex(0xFFC83D);
 inline constexpr engine::Color kGateRed = engine::Color::Hex(0xFF3B4E, 0.8f);
 inline constexpr engine::Color kGateGreen = engine::Color::Hex(0x2EDD6B, 0.8f);

@@ -64,9 +64,8 @@ out vec4 fragColor;
 
 vec3 lit(vec3 base, vec3 n) {
     vec3 l = -normalize(uLightDir);
-    // Wrapped diffuse and a sky/ground ambient keep the shaded sides readable without washing out the lit
-    // tops of bright colours.
-    float diffuse = clamp((dot(n, l) + 0.2) / 1.2, 0.0, 1.0) * 0.75;
+    // Wrapped diffuse and a sky/ground ambient keep the shaded sides bright and readable.
+    float diffuse = clamp((dot(n, l) + 0.2) / 1.2, 0.0, 1.0);
     vec3 ambient = uAmbient * mix(0.9, 1.1, n.y * 0.5 + 0.5);
     vec3 v = normalize(uCameraPos - vWorld);
     float spec = pow(max(dot(n, normalize(l + v)), 0.0), 40.0) * 0.22;

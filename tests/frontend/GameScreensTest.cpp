@@ -18,7 +18,7 @@ bool IsGreenButton(Pixel p) {
 }
 // The sandy stripes of the track.
 bool IsTrack(Pixel p) {
-    return p.r > 200 && p.g > 120 && p.g < 215 && p.b < 160;
+    return p.r > 200 && p.g > 120 && p.g < 235 && p.b < 170;
 }
 
 bool IsGold(Pixel p) {
@@ -29,7 +29,7 @@ bool IsGrass(Pixel p) {
 }
 // The gun's red body.
 bool IsGun(Pixel p) {
-    return p.r > 150 && p.r > p.g + 70 && p.r > p.b + 50;
+    return p.r > 150 && p.r > p.g + 110 && p.r > p.b + 100;
 }
 
 }  // namespace

@@ -105,11 +105,11 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
     // The lower part of the bottle holds noodles (pale yellow), not the orange track behind it.
     EXPECT_TRUE(Looks(img, project(demo::kBottlePosition + Vector3{0, 0.3f, -0.4f}), "the bottle's noodles",
                       [](Pixel p) { return p.r > 150 && p.g * 10 > p.r * 8 && p.b < p.g; }));
-    // The wall's hole shows the sandy track beyond it, the wall around it is noodles.
+    // The wall's hole shows the sandy track beyond it; the wall around it is yellow noodles.
     EXPECT_TRUE(Looks(img, project(demo::kWallHole), "the wall's hole",
-                      [](Pixel p) { return p.r > 190 && p.b < 170 && p.g < 215; }));
+                      [](Pixel p) { return p.r > 190 && p.b > p.g - 100; }));
     EXPECT_TRUE(Looks(img, project(demo::kWallHole + Vector3{0.0f, 1.05f, 0}), "the noodle wall",
-                      [](Pixel p) { return p.r > 170 && p.g > 140 && p.b < 150 && p.b < p.g - 30; }));
+                      [](Pixel p) { return p.r > 170 && p.g > 120 && p.b < p.g - 80; }));
     // The head's mouth is wide open: inside it, the red of the mouth and the tongue, not the face.
     EXPECT_TRUE(Looks(
         img,
