@@ -2,6 +2,7 @@
 
 #include "content/JsonReader.h"
 #include "content/TrackLayoutReader.h"
+#include "content/TrackObjectsReader.h"
 
 namespace content {
 
@@ -21,6 +22,7 @@ LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string
     if (layout.name != sceneName)
         name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
     layout.track = ReadTrackLayout(root);
+    layout.trackObjects = ReadTrackObjects(root, layout.track);
     return layout;
 }
 

@@ -11,6 +11,8 @@
 #include "content/ProjectileTemplate.h"
 #include "content/SaveServiceManagers.h"
 #include "content/TrackBuilder.h"
+#include "content/TrackObjectsBuilder.h"
+#include "content/WallHoleBench.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
@@ -54,7 +56,8 @@ void BuildLevel(const std::string& sceneName) {
     engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
     auto* info = root->AddComponent<LevelInfo>();
     info->layout = std::move(layout);
-    BuildTrack(info->layout.track, root->transform());
+    BuiltTrack track = BuildTrack(info->layout.track, root->transform());
+    BuildTrackObjects(info->layout.trackObjects, *track.spline, root->transform());
     root->SetActive(true);
 }
 
@@ -85,7 +88,7 @@ void RegisterBuildList(engine::World& world) {
         for (const Orv::Level& level : levels->Levels)
             scenes.AddToBuild(level.LoadLevelID,
                               [name = level.LoadLevelID](engine::Scene) { BuildLevel(name); });
-    scenes.AddToBuild(kTestScene, [](engine::Scene) {});
+    scenes.AddToBuild(kTestScene, [](engine::Scene) { BuildWallHoleBench(); });
 }
 
 }  // namespace content
