@@ -87,7 +87,8 @@ MachineNoodleWall* BuildWall(const WallPlacement& placement, const engine::Splin
 GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline& track,
                          engine::Transform* parent) {
     const float z = track.EvaluatePosition(placement.percent).z;
-    GameObject* root = GameObject::Create("Machine", parent);
+    // Inactive while its parts are wired, so they listen to its events when it wakes.
+    GameObject* root = GameObject::CreateInactive("Machine", parent);
     root->transform()->SetPosition({kLaneX, 0, z});
     AddTrigger(*root, {1.4f, 2.0f, kMachineLength}, {0, 1.0f, 0});
     auto* events = root->AddComponent<MachineEvents>();
@@ -133,6 +134,7 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
         group.Score.push_back(wall.threshold);
     }
     controller->WallsSettings.push_back(std::move(group));
+    root->SetActive(true);
     return root;
 }
 

@@ -36,5 +36,5 @@ void MachineNoodleWall::OnMachineScoreUpdated(int machineScore) {
 }
 
 bool MachineNoodleWall::isOpen() const {
-    return Collider && Collider->Collider && Collider->Collider->enabled();
+    return Collider && Collider->Collider && Collider->Collider->isActiveAndEnabled();
 }

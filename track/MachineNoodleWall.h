@@ -24,6 +24,7 @@ class MachineNoodleWall : public engine::Component {
     // Throws std::out_of_range for a tier index beyond the lists.
     void Settings(int index, int score);
     void OnMachineScoreUpdated(int machineScore);
+    // Its trigger takes the gun: set up, above its threshold and not hidden.
     bool isOpen() const;
 
   private:
