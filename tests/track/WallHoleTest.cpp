@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/MachineBuilder.h"
-#include "content/WallHoleBench.h"
+#include "content/Scenes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/settings/Log.h"
 #include "tests/track/TrackRig.h"
@@ -101,10 +101,16 @@ TEST_F(WallHoleTest, AProjectileOpensASmallShortHoleTheGunALargeOneAndThenTheWal
     EXPECT_EQ(slider(), 0.0f) << "no hole after the gun's";
 }
 
-TEST_F(WallHoleTest, TheBenchOpensAOneSecondHoleForEveryPassOfItsMarkedBoxAndLogsIt) {
+class WallHoleBenchTest : public testing_support::WorldTest {};
+
+TEST_F(WallHoleBenchTest, TheTestSceneOpensAOneSecondHoleForEveryPassOfItsMarkedBoxAndLogsIt) {
     engine::Log::SetVerbose(true);
-    engine::GameObject* bench = content::BuildWallHoleBench();
-    const std::shared_ptr<engine::Material> material = bench->GetComponent<::Test>()->Renderer->material();
+    content::RegisterBuildList(world());
+    world().scenes().LoadSceneAsync(content::kTestScene);
+    Frames(1);
+    auto* bench = world().FindComponent<::Test>();
+    ASSERT_NE(bench, nullptr);
+    const std::shared_ptr<engine::Material> material = bench->Renderer->material();
     // An unmarked box in the wall makes no hole.
     engine::GameObject* plain = engine::GameObject::Create("Plain");
     plain->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
