@@ -27,7 +27,7 @@ constexpr float kPostX = kGateWidth / 2 + 0.05f;
 // Both posts in one mesh, tinted by the set's colour.
 std::shared_ptr<engine::Mesh> SideMesh(engine::Color tint) {
     auto mesh = std::make_shared<engine::Mesh>();
-    if (std::shared_ptr<engine::Mesh> post = engine::Mesh::Named("GateSide"))
+    if (std::shared_ptr<engine::Mesh> post = TrackMesh("GateSide"))
         for (float x : {-kPostX, kPostX})
             mesh->Append(
                 *post, engine::Matrix4x4::TRS({x, 0, 0}, engine::Quaternion::identity(), {1, kGateHeight, 1}),
@@ -58,7 +58,7 @@ void BuildGateParts(GameObject& root, GateBase& gate, const char* caption) {
 
     static const GateMaterials red = Set(palette::kGateRed);
     static const GateMaterials green = Set(palette::kGateGreen);
-    GameObject* panel = AddMeshLook(root, "Panel", engine::Mesh::Named("GatePanel"), {green.GradientMaterial},
+    GameObject* panel = AddMeshLook(root, "Panel", TrackMesh("GatePanel"), {green.GradientMaterial},
                                     {{kGateWidth, kGateHeight, 1}});
     GameObject* side =
         AddMeshLook(root, "Side", green.SideMesh, {MakeMaterial("Plain", engine::Color::white())});

@@ -55,11 +55,12 @@ MachineNoodleWall* BuildWall(const WallPlacement& placement, const engine::Splin
     const Vector3 size{placement.width, kWallHeight, kWallDepth};
     const Vector3 centre{0, kWallHeight / 2, 0};
 
-    GameObject* look =
-        AddMeshLook(*root, "Look", Mesh::Named("NoodleWall"),
-                    {MakeMaterial("WallHole", palette::kNoodleWall)}, {{placement.width / 4, 1, 1}});
-    AddTrigger(*root, size, centre);
-    root->AddComponent<MachineWallShader>()->Renderer = look->GetComponent<engine::MeshRenderer>();
+    // The hole effect works in the space of the object that draws the wall, which its x scale widens.
+    GameObject* hole =
+        AddMeshLook(*root, "Hole", TrackMesh("NoodleWall"), {MakeMaterial("WallHole", palette::kNoodleWall)},
+                    {{placement.width / kNoodleWallMeshWidth, 1, 1}});
+    AddTrigger(*hole, {kNoodleWallMeshWidth, kWallHeight, kWallDepth}, centre);
+    hole->AddComponent<MachineWallShader>()->Renderer = hole->GetComponent<engine::MeshRenderer>();
 
     GameObject* gate = GameObject::Create("Gate", root->transform());
     auto* gateCollider = gate->AddComponent<MachineNoodleWallCollider>();
@@ -71,11 +72,11 @@ MachineNoodleWall* BuildWall(const WallPlacement& placement, const engine::Splin
     marks->transform()->SetLocalPosition({0, kWallHeight + 0.2f, -0.2f});
     for (int tier = 0; tier <= kMaxWallTier; ++tier) {
         wall->GunIcons.push_back(AddMark(
-            *marks, "Gun" + std::to_string(tier), Mesh::Named("GunTier" + std::to_string(tier + 1)),
+            *marks, "Gun" + std::to_string(tier), TrackMesh("GunTier" + std::to_string(tier + 1)),
             palette::kGunIcon, {Vector3::one() * 0.8f, {-0.45f, 0, 0}, Quaternion::Euler(0, 180, 0)}));
-        wall->ActiveStarts.push_back(AddMark(*marks, "Lit" + std::to_string(tier), Mesh::Named("Star"),
+        wall->ActiveStarts.push_back(AddMark(*marks, "Lit" + std::to_string(tier), TrackMesh("Star"),
                                              palette::kStarLit, {Vector3::one() * 0.6f, {0.5f, 0.4f, 0}}));
-        wall->InactiveStarts.push_back(AddMark(*marks, "Unlit" + std::to_string(tier), Mesh::Named("Star"),
+        wall->InactiveStarts.push_back(AddMark(*marks, "Unlit" + std::to_string(tier), TrackMesh("Star"),
                                                palette::kStarUnlit,
                                                {Vector3::one() * 0.6f, {0.5f, 0.4f, 0}}));
     }
@@ -96,7 +97,7 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     const float side = placement.side == MachineSide::Left ? -1.0f : 1.0f;
     const float bodyX = side * kMachineBodyX - kLaneX;  // from the intake
     GameObject* body =
-        AddMeshLook(*root, "Body", Mesh::Named("MachineBody"), {MakeMaterial("Plain", palette::kMachine)},
+        AddMeshLook(*root, "Body", TrackMesh("MachineBody"), {MakeMaterial("Plain", palette::kMachine)},
                     {Vector3::one(), {bodyX, 0, 0}});
     auto* tweens = root->AddComponent<MachineTweens>();
     tweens->Events = events;
@@ -105,7 +106,7 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     auto tubeFill = MakeMaterial("NoodleFill", palette::kNoodle);
     tubeFill->SetFloat(MachineVisuals::RopePos(), 0.0f);
     GameObject* tube =
-        AddMeshLook(*root, "Tube", Mesh::Named("MachineTube"),
+        AddMeshLook(*root, "Tube", TrackMesh("MachineTube"),
                     {tubeFill, MakeMaterial("Plain", palette::kPipe)}, {{1, 1, 1}, {0, 0.6f, 0}});
     auto* visuals = root->AddComponent<MachineVisuals>();
     visuals->Events = events;

@@ -37,6 +37,10 @@ namespace content {
 
 std::shared_ptr<engine::Material> MakeMaterial(const std::string& shader, engine::Color color);
 
+// The named mesh; while the renderer does not know the name, a plain block of the same footprint, so a
+// level still shows where everything stands.
+std::shared_ptr<engine::Mesh> TrackMesh(const std::string& name);
+
 struct LookPose {
     LookPose(engine::Vector3 scale_ = engine::Vector3::one(), engine::Vector3 offset_ = {},
              engine::Quaternion rotation_ = engine::Quaternion::identity())

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "track/Test.h"
@@ -17,13 +18,14 @@ using engine::Vector3;
 
 GameObject* BuildWallHoleBench() {
     GameObject* wall = GameObject::Create("WallHoleBench");
-    GameObject* look = AddMeshLook(*wall, "Look", engine::Mesh::Named("NoodleWall"),
-                                   {MakeMaterial("WallHole", palette::kNoodleWall)});
+    wall->AddComponent<engine::MeshFilter>()->SetSharedMesh(TrackMesh("NoodleWall"));
+    auto* renderer = wall->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(MakeMaterial("WallHole", palette::kNoodleWall));
     auto* trigger = wall->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetSize({4.0f, kWallHeight, kWallDepth});
     trigger->SetCenter({0, kWallHeight / 2, 0});
-    wall->AddComponent<Test>()->Renderer = look->GetComponent<engine::MeshRenderer>();
+    wall->AddComponent<Test>()->Renderer = renderer;
 
     GameObject* box = GameObject::Create("TextBox");
     box->transform()->SetPosition({0.5f, 1.0f, -kBenchShuttleDistance});

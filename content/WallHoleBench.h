@@ -1,7 +1,7 @@
 #pragma once
 // The wall-hole bench of the "Test" scene: a noodle wall with the bench variant of the hole effect (Test)
 // and a marked box (TextBox) that shuttles through it, so each pass opens a hole and closes it again.
-//   WallHoleBench   Test, a trigger across the wall; Look: "NoodleWall" with the "WallHole" material
+//   WallHoleBench   "NoodleWall" with the "WallHole" material, Test, a trigger across the wall
 //   TextBox         TextBox, a kinematic body and a box, moving to and fro through the wall along z
 namespace engine {
 class GameObject;

@@ -48,7 +48,7 @@ TEST_F(WallHoleTest, AProjectileOpensASmallShortHoleTheGunALargeOneAndThenTheWal
     placement.percent = 0.1;
     placement.walls = {{0, 0, 0.2, 0, 4}};  // z 20
     auto* machine = content::BuildMachine(placement, *track_, nullptr)->GetComponent<MachineController>();
-    auto* wall = machine->WallsSettings[0].Walls[0]->GetComponent<MachineWallShader>();
+    auto* wall = machine->WallsSettings[0].Walls[0]->GetComponentInChildren<MachineWallShader>();
     Frames(1);
     const std::shared_ptr<engine::Material> material = wall->Renderer->material();
     auto slider = [&] { return material->GetFloat(MachineWallShader::Slider()); };
