@@ -62,10 +62,21 @@ Enum Choice(const JsonValue& v, const char* what, std::initializer_list<std::pai
     v.Fail(std::string("unknown ") + what + " \"" + name + "\"");
 }
 
+// Gates and bottles number their drifts alike.
+constexpr int kStay = static_cast<int>(GateDirection::Stay);
+constexpr int kForward = static_cast<int>(GateDirection::Forward);
+constexpr int kBackward = static_cast<int>(GateDirection::Backward);
+static_assert(kForward == static_cast<int>(ObstacleDirection::Forward) &&
+              kBackward == static_cast<int>(ObstacleDirection::Backward));
+
 int Drift(const JsonValue& item) {
-    if (!item.Has("drift")) return 0;
+    if (!item.Has("drift")) return kStay;
     return Choice<int>(item.Field("drift"), "drift",
-                       {{"stay", 0}, {"left", 1}, {"right", 2}, {"forward", 3}, {"backward", 4}});
+                       {{"stay", kStay},
+                        {"left", static_cast<int>(GateDirection::Left)},
+                        {"right", static_cast<int>(GateDirection::Right)},
+                        {"forward", kForward},
+                        {"backward", kBackward}});
 }
 
 // Something that stands on the track, for the overlap rule: x across, distance along.
@@ -121,8 +132,8 @@ class Checker {
 void CheckDriftSpan(const Checker& checker, const JsonValue& at, double percent, int drift,
                     double lengthwise) {
     const double d = checker.Distance(percent);
-    const double from = drift == 4 ? checker.PercentOf(d - lengthwise) : percent;
-    const double to = drift == 3 ? checker.PercentOf(d + lengthwise) : percent;
+    const double from = drift == kBackward ? checker.PercentOf(d - lengthwise) : percent;
+    const double to = drift == kForward ? checker.PercentOf(d + lengthwise) : percent;
     checker.Straight(at, from, to);
 }
 
