@@ -2,6 +2,7 @@
 
 #include "content/JsonReader.h"
 #include "content/TrackLayoutReader.h"
+#include "content/TrackObjectsReader.h"
 
 namespace content {
 
@@ -24,6 +25,7 @@ LevelLayout ReadLevelLayout(const JsonDocument& doc, const std::string& sceneNam
     if (layout.name != sceneName)
         name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
     layout.track = ReadTrackLayout(root);
+    layout.trackObjects = ReadTrackObjects(root, layout.track);
     return layout;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // One level's layout, read from assets/levels/<scene>.json before anything of the scene is built.
 //   { "name": "Level1", "version": 1, "track": {...}, "items": [...], "movement": {...}, "clamp": {...} }
-// The runner part (track, items along it, movement and clamp data) is described in TrackLayout.h.
+// The runner part (track, items along it, movement and clamp data) is described in TrackLayout.h, the
+// gates, bottles, machines and conveyor lanes under "trackObjects" in TrackObjects.h.
 #include <filesystem>
 #include <string>
 
 #include "content/TrackLayout.h"
+#include "content/TrackObjects.h"
 
 namespace content {
 
@@ -15,6 +17,7 @@ struct LevelLayout {
     std::string name;
     int version = kVersion;
     TrackLayout track;
+    TrackObjects trackObjects;
 };
 
 // Throws content::DataError naming the file, the JSON path and the reason.

@@ -13,6 +13,7 @@
 #include "content/SaveServiceManagers.h"
 #include "content/TestScene.h"
 #include "content/TrackBuilder.h"
+#include "content/TrackObjectsBuilder.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
@@ -56,7 +57,8 @@ void BuildLevel(const std::string& sceneName) {
     engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
     auto* info = root->AddComponent<LevelInfo>();
     info->layout = std::move(layout);
-    BuildTrack(info->layout.track, root->transform());
+    BuiltTrack track = BuildTrack(info->layout.track, root->transform());
+    BuildTrackObjects(info->layout.trackObjects, *track.spline, root->transform());
     root->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/CharacterArena.h"
 #include "content/LevelCameras.h"
+#include "content/WallHoleBench.h"
 #include "engine/object/GameObject.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 const std::vector<TestSceneSection>& TestSceneSections() {
     static const std::vector<TestSceneSection> sections{
         {"CharacterArena", {0.0f, 0.0f, 0.0f}, BuildCharacterArena},
+        {"WallHoleBench", {-30.0f, 0.0f, 0.0f}, BuildWallHoleBench},
     };
     return sections;
 }

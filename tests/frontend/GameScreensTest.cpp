@@ -71,7 +71,8 @@ TEST_F(GameScreensTest, TheTrackKeepsItsWholeWidthInViewFromNarrowToWideWindows)
     } windows[] = {{300, 1000}, {420, 980}, {540, 960}, {1280, 720}};  // narrower than 9:21 up to 16:9
     for (const auto& w : windows) {
         SCOPED_TRACE(testing::Message() << w.width << "x" << w.height);
-        Image img = Shoot("run-" + std::to_string(w.width), 9.0f, "--press-at 6", w.width, w.height);
+        // 1.2 s into the run: the gun has not reached the first gates, whose red would pass for its own.
+        Image img = Shoot("run-" + std::to_string(w.width), 7.2f, "--press-at 6", w.width, w.height);
         ASSERT_FALSE(img.rgba.empty());
         // The gun, whole, well inside the picture.
         int top = img.height, bottom = -1, left = img.width, right = -1;

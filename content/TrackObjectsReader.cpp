@@ -1,0 +1,265 @@
+#include "content/TrackObjectsReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/spline/Spline.h"
+
+namespace content {
+
+namespace {
+
+constexpr double kCentreTolerance = 0.05;    // metres off x = 0, y = 0
+constexpr double kHeadingTolerance = 0.999;  // cosine of the angle off +z
+constexpr double kSampleStep = 0.5;          // metres between checks along a span
+constexpr float kMaxOffsetX = 2.0f;
+constexpr float kMaxOffsetY = 3.0f;
+constexpr float kMaxWallWidth = 6.0f;
+
+std::string Text(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+double Percent(const JsonValue& v) {
+    const double x = v.Number();
+    if (!(x >= 0.0 && x <= 1.0)) v.Fail("percent " + Text(x) + " is outside 0 to 1");
+    return x;
+}
+
+int IntIn(const JsonValue& v, int lo, int hi) {
+    const int x = v.Int();
+    if (x < lo || x > hi)
+        v.Fail("value " + std::to_string(x) + " is out of range [" + std::to_string(lo) + ", " +
+               std::to_string(hi) + "]");
+    return x;
+}
+
+float NumberIn(const JsonValue& v, double lo, double hi, bool loOpen = false) {
+    const double x = v.Number();
+    if (!std::isfinite(x) || x > hi || (loOpen ? x <= lo : x < lo))
+        v.Fail("value " + Text(x) + " is out of range " + (loOpen ? "(" : "[") + Text(lo) + ", " + Text(hi) +
+               "]");
+    return static_cast<float>(x);
+}
+
+engine::Vector2 Offset(const JsonValue& item) {
+    if (!item.Has("offset")) return {};
+    JsonValue offset = item.Field("offset");
+    std::vector<JsonValue> c = offset.Items();
+    if (c.size() != 2) offset.Fail("expected 2 numbers, found " + std::to_string(c.size()));
+    return {NumberIn(c[0], -kMaxOffsetX, kMaxOffsetX), NumberIn(c[1], 0.0, kMaxOffsetY)};
+}
+
+template <class Enum>
+Enum Choice(const JsonValue& v, const char* what, std::initializer_list<std::pair<const char*, Enum>> names) {
+    const std::string name = v.String();
+    for (const auto& [n, value] : names)
+        if (name == n) return value;
+    v.Fail(std::string("unknown ") + what + " \"" + name + "\"");
+}
+
+// Gates and bottles number their drifts alike.
+constexpr int kStay = static_cast<int>(GateDirection::Stay);
+constexpr int kForward = static_cast<int>(GateDirection::Forward);
+constexpr int kBackward = static_cast<int>(GateDirection::Backward);
+static_assert(kForward == static_cast<int>(ObstacleDirection::Forward) &&
+              kBackward == static_cast<int>(ObstacleDirection::Backward));
+
+int Drift(const JsonValue& item) {
+    if (!item.Has("drift")) return kStay;
+    return Choice<int>(item.Field("drift"), "drift",
+                       {{"stay", kStay},
+                        {"left", static_cast<int>(GateDirection::Left)},
+                        {"right", static_cast<int>(GateDirection::Right)},
+                        {"forward", kForward},
+                        {"backward", kBackward}});
+}
+
+// Something that stands on the track, for the overlap rule: x across, distance along.
+struct Footprint {
+    JsonValue at;
+    std::string what;
+    double x0, x1, d0, d1;
+};
+
+bool Overlap(double a0, double a1, double b0, double b1) {
+    return a0 < b1 && b0 < a1;
+}
+
+class Checker {
+  public:
+    explicit Checker(const TrackLayout& track) { spline_.SetPoints(track.points); }
+
+    double Distance(double percent) const { return percent * spline_.length(); }
+    double PercentOf(double distance) const {
+        return spline_.length() > 0 ? std::clamp(distance / spline_.length(), 0.0, 1.0) : 0.0;
+    }
+
+    // The track must run straight along +z at x = 0, y = 0 from `from` to `to`.
+    void Straight(const JsonValue& at, double from, double to) const {
+        const double length = std::max(0.0, Distance(to) - Distance(from));
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
+        for (int i = 0; i <= steps; ++i) {
+            const double p = from + (to - from) * i / steps;
+            engine::SplineSample s = spline_.Evaluate(p);
+            if (std::abs(s.position.x) <= kCentreTolerance && std::abs(s.position.y) <= kCentreTolerance &&
+                s.forward.z >= kHeadingTolerance)
+                continue;
+            at.Fail("the track at percent " + Text(p) + " is at (" + Text(s.position.x) + ", " +
+                    Text(s.position.y) + ", " + Text(s.position.z) + ") heading (" + Text(s.forward.x) +
+                    ", " + Text(s.forward.y) + ", " + Text(s.forward.z) +
+                    "); track objects need it straight along +z at x = 0, y = 0");
+        }
+    }
+
+    void Place(Footprint f) {
+        for (const Footprint& other : placed_)
+            if (Overlap(f.x0, f.x1, other.x0, other.x1) && Overlap(f.d0, f.d1, other.d0, other.d1))
+                f.at.Fail("this " + f.what + " overlaps the " + other.what + " at " + other.at.path());
+        placed_.push_back(std::move(f));
+    }
+
+  private:
+    engine::Spline spline_;
+    std::vector<Footprint> placed_;
+};
+
+// Drift forward or backward moves an object along the track: that stretch must be straight too.
+void CheckDriftSpan(const Checker& checker, const JsonValue& at, double percent, int drift,
+                    double lengthwise) {
+    const double d = checker.Distance(percent);
+    const double from = drift == kBackward ? checker.PercentOf(d - lengthwise) : percent;
+    const double to = drift == kForward ? checker.PercentOf(d + lengthwise) : percent;
+    checker.Straight(at, from, to);
+}
+
+GatePlacement ReadGate(const JsonValue& item, Checker& checker) {
+    GatePlacement gate;
+    gate.stat = Choice<GateStat>(item.Field("stat"), "gate stat",
+                                 {{"fireRate", GateStat::FireRate}, {"shootRange", GateStat::ShootRange}});
+    gate.value = IntIn(item.Field("value"), -kMaxGateValue, kMaxGateValue);
+    gate.percent = Percent(item.Field("percent"));
+    gate.offset = Offset(item);
+    const int drift = Drift(item);
+    gate.drift = static_cast<GateDirection>(drift);
+    CheckDriftSpan(checker, item.Field("percent"), gate.percent, drift, GateTween::LENGTHWISE_DISTANCE);
+    const double d = checker.Distance(gate.percent);
+    checker.Place({item, "gate", gate.offset.x - kGateWidth / 2, gate.offset.x + kGateWidth / 2,
+                   d - kGateDepth / 2, d + kGateDepth / 2});
+    return gate;
+}
+
+BottlePlacement ReadBottle(const JsonValue& item, Checker& checker) {
+    BottlePlacement bottle;
+    bottle.percent = Percent(item.Field("percent"));
+    bottle.offset = Offset(item);
+    const int drift = Drift(item);
+    bottle.drift = static_cast<ObstacleDirection>(drift);
+    CheckDriftSpan(checker, item.Field("percent"), bottle.percent, drift,
+                   NoodleObstacleIdle::LENGTHWISE_DISTANCE);
+    const double d = checker.Distance(bottle.percent);
+    checker.Place({item, "bottle", bottle.offset.x - kBottleWidth / 2, bottle.offset.x + kBottleWidth / 2,
+                   d - kBottleWidth / 2, d + kBottleWidth / 2});
+    return bottle;
+}
+
+MachinePlacement ReadMachine(const JsonValue& item, Checker& checker) {
+    MachinePlacement machine;
+    machine.side = Choice<MachineSide>(item.Field("side"), "machine side",
+                                       {{"left", MachineSide::Left}, {"right", MachineSide::Right}});
+    JsonValue percent = item.Field("percent");
+    machine.percent = Percent(percent);
+    const double d = checker.Distance(machine.percent);
+    checker.Straight(percent, checker.PercentOf(d - kMachineLength / 2),
+                     checker.PercentOf(d + kMachineLength / 2));
+
+    JsonValue walls = item.Field("walls");
+    for (const JsonValue& w : walls.Items()) {
+        WallPlacement wall;
+        JsonValue threshold = w.Field("threshold");
+        wall.threshold = IntIn(threshold, 0, kMaxThreshold);
+        if (!machine.walls.empty() && wall.threshold < machine.walls.back().threshold)
+            threshold.Fail("thresholds must rise: " + std::to_string(wall.threshold) + " after " +
+                           std::to_string(machine.walls.back().threshold));
+        wall.tier = IntIn(w.Field("tier"), 0, kMaxWallTier);
+        JsonValue wallPercent = w.Field("percent");
+        wall.percent = Percent(wallPercent);
+        if (wall.percent <= machine.percent)
+            wallPercent.Fail("a wall must stand after its machine (at percent " + Text(machine.percent) +
+                             ")");
+        checker.Straight(wallPercent, wall.percent, wall.percent);
+        if (w.Has("offset")) wall.offset = NumberIn(w.Field("offset"), -kMaxOffsetX, kMaxOffsetX);
+        if (w.Has("width")) wall.width = NumberIn(w.Field("width"), 0.0, kMaxWallWidth, true);
+        const double wd = checker.Distance(wall.percent);
+        checker.Place({w, "wall", wall.offset - wall.width / 2, wall.offset + wall.width / 2,
+                       wd - kWallDepth / 2, wd + kWallDepth / 2});
+        machine.walls.push_back(wall);
+    }
+    if (machine.walls.empty()) walls.Fail("a machine needs at least one wall");
+    return machine;
+}
+
+ConveyorLane ReadConveyor(const JsonValue& item, const Checker& checker) {
+    ConveyorLane lane;
+    lane.from = Percent(item.Field("from"));
+    JsonValue to = item.Field("to");
+    lane.to = Percent(to);
+    if (lane.to <= lane.from)
+        to.Fail("\"to\" (" + Text(lane.to) + ") must lie after \"from\" (" + Text(lane.from) + ")");
+    checker.Straight(item, lane.from, lane.to);
+    return lane;
+}
+
+bool BesideALane(const std::vector<ConveyorLane>& lanes, double percent) {
+    for (const ConveyorLane& lane : lanes)
+        if (percent >= lane.from && percent <= lane.to) return true;
+    return false;
+}
+
+}  // namespace
+
+TrackObjects ReadTrackObjects(const JsonValue& root, const TrackLayout& track) {
+    TrackObjects objects;
+    if (!root.Has("trackObjects")) return objects;
+    Checker checker(track);
+    std::vector<JsonValue> needLanes;  // bottles and machines, checked once every lane is read
+    std::vector<JsonValue> machines, lanes;
+    for (const JsonValue& item : root.Field("trackObjects").Items()) {
+        JsonValue kindValue = item.Field("kind");
+        const std::string kind = kindValue.String();
+        if (kind == "gate") {
+            objects.gates.push_back(ReadGate(item, checker));
+        } else if (kind == "bottle") {
+            objects.bottles.push_back(ReadBottle(item, checker));
+            needLanes.push_back(item);
+        } else if (kind == "machine") {
+            const MachinePlacement machine = ReadMachine(item, checker);
+            for (size_t i = 0; i < objects.machines.size(); ++i)
+                if (std::abs(checker.Distance(objects.machines[i].percent) -
+                             checker.Distance(machine.percent)) < kMachineLength)
+                    item.Fail("this machine overlaps the machine at " + machines[i].path());
+            objects.machines.push_back(machine);
+            machines.push_back(item);
+            needLanes.push_back(item);
+        } else if (kind == "conveyor") {
+            const ConveyorLane lane = ReadConveyor(item, checker);
+            for (size_t i = 0; i < objects.conveyors.size(); ++i)
+                if (Overlap(lane.from, lane.to, objects.conveyors[i].from, objects.conveyors[i].to))
+                    item.Fail("this conveyor lane overlaps the one at " + lanes[i].path());
+            objects.conveyors.push_back(lane);
+            lanes.push_back(item);
+        } else {
+            kindValue.Fail("unknown track object kind \"" + kind + "\"");
+        }
+    }
+    for (const JsonValue& item : needLanes)
+        if (!BesideALane(objects.conveyors, item.Field("percent").Number()))
+            item.Fail("no conveyor lane runs beside it");
+    return objects;
+}
+
+}  // namespace content

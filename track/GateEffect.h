@@ -1,0 +1,27 @@
+#pragma once
+// The splash of noodle sauce on every projectile hit: a particle effect a metre above the gate's foot,
+// gone after SPLASH_LIFETIME seconds.
+#include "engine/event/Subscriptions.h"
+#include "engine/object/Component.h"
+
+class GateEvents;
+namespace engine {
+struct Template;
+}
+
+class GateEffect : public engine::Component {
+  public:
+    static constexpr float SPLASH_LIFETIME = 2.5f;
+
+    // Set by the template.
+    const engine::Template* SplashEffect = nullptr;
+    GateEvents* Events = nullptr;
+
+    void OnActivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
+
+  private:
+    void ImpactEffect();
+
+    engine::Subscriptions subs_;
+};

@@ -1,0 +1,53 @@
+#include "track/GateVisuals.h"
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/tween/Tween.h"
+#include "track/GateEvents.h"
+
+void GateVisuals::OnCreate() {
+    _fadeOutTweenID = std::to_string(GetInstanceID()) + "FadeOutTweenID";
+}
+
+void GateVisuals::OnActivate() {
+    if (!Events) return;
+    subs_.Listen(Events->OnInteractedWithPlayer, this, &GateVisuals::FadeOutTween);
+    subs_.Listen(Events->OnValueChanged, this, &GateVisuals::CheckMaterial);
+}
+
+void GateVisuals::OnDestroyed() {
+    engine::Tween::Kill(_fadeOutTweenID);
+}
+
+void GateVisuals::EditorSettings(int newValue) {
+    const GateMaterials& set = newValue < 0 ? RedMaterials : GreenMaterials;
+    if (SideMeshFilter) SideMeshFilter->SetSharedMesh(set.SideMesh);
+    if (GradientMeshRenderer) GradientMeshRenderer->SetMaterial(set.GradientMaterial);
+}
+
+void GateVisuals::CheckMaterial(int newValue) {
+    EditorSettings(newValue);
+}
+
+void GateVisuals::FadeOutTween() {
+    engine::Tween::To(this, &_alpha, 0.0f, FADE_DURATION)
+        .SetEase(engine::Ease::Linear)
+        .SetId(_fadeOutTweenID)
+        .OnUpdate([this] { ApplyAlpha(); });
+}
+
+void GateVisuals::ApplyAlpha() {
+    if (GradientMeshRenderer)
+        for (const auto& material : GradientMeshRenderer->materials()) {
+            engine::Color c = material->color();
+            c.a = _alpha;
+            material->SetColor(c);
+        }
+    for (engine::TextLabel* label : {NameText, ValueText}) {
+        if (!label) continue;
+        engine::Color c = label->color();
+        c.a = _alpha;
+        label->SetColor(c);
+    }
+}

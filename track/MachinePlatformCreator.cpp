@@ -1,0 +1,33 @@
+#include "track/MachinePlatformCreator.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/render/MeshRenderer.h"
+#include "track/MachinePlatform.h"
+
+MachinePlatform* MachinePlatformCreator::CreatePlatform(engine::Transform* point, ObstacleBase* obstacle) {
+    engine::GameObject* go =
+        Platform ? engine::Instantiate(*Platform) : engine::GameObject::Create("MachinePlatform");
+    MachinePlatform* platform = go->GetComponent<MachinePlatform>();
+    if (!platform) platform = go->AddComponent<MachinePlatform>();
+    go->transform()->SetPosition({LANE_X, 0.0f, point->position().z});
+    platform->SetNoodle(obstacle);
+    return platform;
+}
+
+void MachinePlatformCreator::UpdatePlatformOnNoodleCount(int value) {
+    _onPlatformNoodleCount += value;
+    _isRendererOffsetActive = _onPlatformNoodleCount > 0;
+}
+
+void MachinePlatformCreator::Update() {
+    if (_isRendererOffsetActive) MoveTextOffset();
+}
+
+void MachinePlatformCreator::MoveTextOffset() {
+    if (!SplineRenderer) return;
+    std::vector<std::shared_ptr<engine::Material>> materials = SplineRenderer->materials();
+    if (materials.size() < 2) return;
+    engine::Material& belt = *materials[1];
+    belt.SetMainTextureOffset(belt.mainTextureOffset() + engine::Vector2(0.0f, -1.0f) * OFFSET_SPEED);
+}
