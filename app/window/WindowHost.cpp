@@ -70,6 +70,21 @@ void SayNoWindow(const std::string& why) {
         why.c_str());
 }
 
+// Writes the pixels of the framebuffer being read (w x h from the bottom-left) as an opaque PNG.
+bool WritePng(const std::string& path, int w, int h) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom to top; PNG rows top to bottom. The image is opaque whatever the blend left.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    return stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
+}
+
 // Frame-time statistics printed once a second with --stats, and as a summary at the end.
 class FrameStats {
   public:
@@ -121,6 +136,7 @@ class Host {
     void Render(int width, int height);
     void DrawStatsOverlay(int width, int height);
     int TakeScreenshot();
+    void WriteSessionShot(const std::string& path);
     void ToggleFullscreen();
 
     WindowOptions options_;
@@ -362,18 +378,7 @@ int Host::TakeScreenshot() {
             std::fprintf(stderr, "noodle-runner: OpenGL error 0x%04x while rendering\n", err);
             result = 1;
         }
-        std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        // GL rows run bottom to top; PNG rows top to bottom. The image is opaque whatever the blend left.
-        std::vector<unsigned char> flipped(pixels.size());
-        const size_t row = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row),
-                        row, flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
-        for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-        if (!stbi_write_png(options_.screenshotPath.c_str(), w, h, 4, flipped.data(),
-                            static_cast<int>(row))) {
+        if (!WritePng(options_.screenshotPath, w, h)) {
             std::fprintf(stderr, "noodle-runner: %s: cannot write the screenshot\n",
                          options_.screenshotPath.c_str());
             result = 1;
@@ -395,6 +400,16 @@ int Host::TakeScreenshot() {
                     scene_->lastDrawCalls());
     }
     return result;
+}
+
+void Host::WriteSessionShot(const std::string& path) {
+    // What was just drawn, before the swap: the back buffer holds it.
+    glReadBuffer(GL_BACK);
+    if (WritePng(path, drawableWidth_, drawableHeight_))
+        std::printf("noodle-runner: shot %s (%dx%d) at %.2f s of game time\n", path.c_str(), drawableWidth_,
+                    drawableHeight_, world_->time().time());
+    else
+        engine::Log::Error("session: cannot write the shot " + path);
 }
 
 int Host::Run() {
@@ -444,7 +459,10 @@ int Host::Run() {
             }
         }
         while (!quit_ && !g_quitSignal && !engine::App::quitRequested()) {
-            if (session) session->PushDue(sessionClock, SDL_GetWindowID(window_));
+            std::vector<SessionEvent> hostEvents;
+            if (session) hostEvents = session->PushDue(sessionClock, SDL_GetWindowID(window_));
+            for (const SessionEvent& s : hostEvents)
+                if (s.kind == SessionEvent::Kind::Resize) SDL_SetWindowSize(window_, s.x, s.y);
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -458,6 +476,8 @@ int Host::Run() {
             sessionClock += std::min(dt, world_->time().maximumDeltaTime());
             if (!paused_) world_->Step(dt);
             Render(drawableWidth_, drawableHeight_);
+            for (const SessionEvent& s : hostEvents)
+                if (s.kind == SessionEvent::Kind::Shot) WriteSessionShot(s.file);
             SDL_GL_SwapWindow(window_);
             // Without vsync (a virtual display, a driver that refuses it) frames would spin as fast as the
             // CPU allows: hold them to about 60 a second.
