@@ -28,6 +28,7 @@ int RunWindow(WindowOptions) {
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +36,13 @@ int RunWindow(WindowOptions) {
 #include "FontAtlas.h"
 #include "Keys.h"
 #include "SceneRenderer.h"
+#include "ScratchDataFolder.h"
 #include "SdlInput.h"
 #include "SessionScript.h"
 #include "SpriteBatch.h"
 #include "UiRenderer.h"
+#include "content/GameSounds.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/World.h"
 #include "engine/sdk/Haptics.h"
@@ -135,6 +139,15 @@ class Host {
     void SetPaused(bool esc, bool focusLost);
     void Render(int width, int height);
     void DrawStatsOverlay(int width, int height);
+    // The pause screen's sound switch, in drawable pixels from the bottom-left.
+    struct SwitchRect {
+        float x, y, w, h;
+        bool Contains(engine::Vector2 p) const {
+            return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+        }
+    };
+    SwitchRect SoundSwitch() const;
+    engine::Vector2 DrawablePoint(int x, int y) const;
     int TakeScreenshot();
     void WriteSessionShot(const std::string& path);
     void ToggleFullscreen();
@@ -255,6 +268,7 @@ void Host::SetPaused(bool esc, bool focusLost) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) input_->ReleaseAll();
+    engine::Audio::Get().SetPaused(paused);
     world_->SendAppPause(paused);
     resetClock_ = true;
 }
@@ -277,6 +291,12 @@ void Host::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(escPaused_, true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(escPaused_, false);
             return;
+        case SDL_MOUSEBUTTONDOWN:
+            // The pause screen's sound switch; everything else waits for the game to resume.
+            if (paused_ && !focusLost_ && e.button.button == SDL_BUTTON_LEFT &&
+                SoundSwitch().Contains(DrawablePoint(e.button.x, e.button.y)))
+                GameSounds::SetSoundOn(!GameSounds::IsSoundOn());
+            break;
         case SDL_KEYDOWN:
             if (screenshot || e.key.repeat) break;
             if (e.key.keysym.sym == window_keys::kKeyFullscreen) {
@@ -309,8 +329,33 @@ void Host::Render(int width, int height) {
                                    focusLost_ ? "click the window to resume" : "Esc to resume", w * 0.5f,
                                    h * 0.55f - size * 1.3f, size * 0.4f, engine::Color(1, 1, 1, 0.9f),
                                    engine::TextAlign::Center, true);
+        if (!focusLost_) {
+            const bool on = GameSounds::IsSoundOn();
+            const SwitchRect r = SoundSwitch();
+            batch_->Rect(r.x, r.y, r.w, r.h,
+                         on ? engine::Color::Hex(0x3DBE5A) : engine::Color(0.35f, 0.35f, 0.42f, 1.0f),
+                         SpriteMode::RoundedRect, r.h * 0.5f);
+            UiRenderer::DrawScreenText(*batch_, *font_, on ? "SOUND ON" : "SOUND OFF", r.x + r.w * 0.5f,
+                                       r.y + r.h * 0.5f, r.h * 0.45f, engine::Color::white(),
+                                       engine::TextAlign::Center, false);
+        }
         batch_->Flush();
     }
+}
+
+Host::SwitchRect Host::SoundSwitch() const {
+    const float w = static_cast<float>(drawableWidth_), h = static_cast<float>(drawableHeight_);
+    const float size = std::min(w, h) * 0.12f;
+    const float sw = size * 3.4f, sh = size * 0.9f;
+    return {w * 0.5f - sw * 0.5f, h * 0.55f - size * 2.9f - sh * 0.5f, sw, sh};
+}
+
+engine::Vector2 Host::DrawablePoint(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(std::max(wh, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy};
 }
 
 void Host::DrawStatsOverlay(int width, int height) {
@@ -422,7 +467,21 @@ int Host::Run() {
         return 2;
     }
 
-    world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
+    std::filesystem::path dataDir = options_.dataDir;
+    std::optional<ScratchDataFolder> scratch;
+    if (!options_.screenshotPath.empty()) {
+        try {
+            scratch.emplace(dataDir.empty() ? engine::App::DefaultPersistentDataPath() : dataDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "noodle-runner: %s\n", e.what());
+            return 1;
+        }
+        dataDir = scratch->path();
+    }
+    // A screenshot is silent; playing opens the sound card, or runs silent without one.
+    std::optional<engine::sdk::ScopedService<engine::AudioBackend>> audio;
+    if (options_.screenshotPath.empty()) audio.emplace(engine::Audio::slot(), engine::OpenAudioDevice());
+    world_ = StartGameWorld(dataDir, options_.assetsDir, options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
     UpdateScreen();
     if (options_.screenshotPath.empty()) {
@@ -502,6 +561,7 @@ int Host::Run() {
     world_->SendAppQuit();
     world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
+    audio.reset();  // the sound card closes before SDL does
     Close();
     const int errors = engine::Log::errorCount();
     if (errors > 0) std::fprintf(stderr, "noodle-runner: %d error(s) logged\n", errors);

@@ -28,8 +28,13 @@ TEST_F(GameScreensTest, BootShowsTheCompanyLogo) {
     // One of the logo panels' dark backgrounds fills the screen, with the white logo and name on it.
     EXPECT_TRUE(Looks(img, {5, 5}, "the logo background",
                       [](Pixel p) { return p.r < 80 && p.g < 80 && p.b < 80 && p.r + p.g + p.b > 40; }));
-    EXPECT_GT(img.Count(kWidth / 2 - 60, kHeight / 2 - 120, kWidth / 2 + 60, kHeight / 2, IsWhite), 8000)
-        << "the logo";
+    // The drawn logo: a gold badge with a dark bird on it, not a blank square.
+    const int x0 = kWidth / 2 - 100, y0 = kHeight / 2 - 160, x1 = kWidth / 2 + 100, y1 = kHeight / 2 + 40;
+    EXPECT_GT(img.Count(x0, y0, x1, y1, IsGold), 12000) << "the logo's badge";
+    EXPECT_GT(img.Count(x0 + 40, y0 + 40, x1 - 40, y1 - 40, [](Pixel p) { return p.r + p.g + p.b < 200; }),
+              3000)
+        << "the bird on the badge";
+    EXPECT_LT(img.Count(x0, y0, x1, y1, IsWhite), 8000) << "no blank white square";
     EXPECT_GT(img.Count(0, kHeight / 2 + 60, kWidth, kHeight / 2 + 170, IsWhite), 800) << "the company name";
 }
 
