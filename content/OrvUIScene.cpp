@@ -150,8 +150,8 @@ void BuildInGame(Transform* canvas) {
 
     GameObject* bar = Rect("TrackProgress", inGame->transform(), At(kTop, {0, -240}, {600, 24}));
     AddImage(bar, "RoundedBar", kDim, false);
-    engine::Image* fill = AddImage(Rect("TrackProgressFill", bar->transform(), Stretch()), "RoundedBar", kGold,
-                                   false);
+    engine::Image* fill =
+        AddImage(Rect("TrackProgressFill", bar->transform(), Stretch()), "RoundedBar", kGold, false);
     fill->SetType(engine::Image::Type::Filled);
     bar->AddComponent<TrackProgressBar>()->Fill = fill;
 

@@ -14,9 +14,9 @@ namespace {
 enum class Shape { Disc, Pill, Rounded };
 
 struct Piece {
-    float x, y;    // centre
-    float w, h;    // half sizes
-    float angle;   // degrees, counter-clockwise
+    float x, y;   // centre
+    float w, h;   // half sizes
+    float angle;  // degrees, counter-clockwise
     Shape shape;
     Color color;
 };
@@ -96,15 +96,15 @@ void OstrelLogo(SpriteBatch& batch, const Vector3 c[4], Color tint) {
           {
               {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, Shape::Disc, white},
               {0.0f, 0.0f, 0.9f, 0.9f, 0.0f, Shape::Disc, gold},
-              {0.14f, -0.68f, 0.05f, 0.24f, -25.0f, Shape::Pill, navy},   // back leg
-              {-0.06f, -0.66f, 0.05f, 0.25f, 20.0f, Shape::Pill, navy},   // front leg
-              {0.45f, 0.12f, 0.20f, 0.09f, 30.0f, Shape::Pill, navy},     // tail
-              {0.08f, -0.12f, 0.44f, 0.27f, -8.0f, Shape::Pill, navy},    // body
-              {-0.30f, 0.28f, 0.08f, 0.36f, -18.0f, Shape::Pill, navy},   // neck
-              {-0.40f, 0.60f, 0.14f, 0.14f, 0.0f, Shape::Disc, navy},     // head
+              {0.14f, -0.68f, 0.05f, 0.24f, -25.0f, Shape::Pill, navy},    // back leg
+              {-0.06f, -0.66f, 0.05f, 0.25f, 20.0f, Shape::Pill, navy},    // front leg
+              {0.45f, 0.12f, 0.20f, 0.09f, 30.0f, Shape::Pill, navy},      // tail
+              {0.08f, -0.12f, 0.44f, 0.27f, -8.0f, Shape::Pill, navy},     // body
+              {-0.30f, 0.28f, 0.08f, 0.36f, -18.0f, Shape::Pill, navy},    // neck
+              {-0.40f, 0.60f, 0.14f, 0.14f, 0.0f, Shape::Disc, navy},      // head
               {-0.60f, 0.56f, 0.13f, 0.05f, -10.0f, Shape::Pill, orange},  // beak
-              {-0.40f, 0.64f, 0.04f, 0.04f, 0.0f, Shape::Disc, white},    // eye
-              {0.16f, -0.02f, 0.24f, 0.10f, -20.0f, Shape::Pill, gold},   // wing
+              {-0.40f, 0.64f, 0.04f, 0.04f, 0.0f, Shape::Disc, white},     // eye
+              {0.16f, -0.02f, 0.24f, 0.10f, -20.0f, Shape::Pill, gold},    // wing
           },
           tint, Color::clear(), 0.0f);
 }
@@ -138,11 +138,16 @@ void SundralLogo(SpriteBatch& batch, const Vector3 c[4], Color tint) {
 }  // namespace
 
 bool PaintUiArt(SpriteBatch& batch, const std::string& name, const Vector3 corners[4], Color tint) {
-    if (name.find("ostrellogo") != std::string::npos) OstrelLogo(batch, corners, tint);
-    else if (name.find("morviclogo") != std::string::npos) MorvicLogo(batch, corners, tint);
-    else if (name.find("sundrallogo") != std::string::npos) SundralLogo(batch, corners, tint);
-    else if (name.find("hand") != std::string::npos) Hand(batch, corners, tint);
-    else return false;
+    if (name.find("ostrellogo") != std::string::npos)
+        OstrelLogo(batch, corners, tint);
+    else if (name.find("morviclogo") != std::string::npos)
+        MorvicLogo(batch, corners, tint);
+    else if (name.find("sundrallogo") != std::string::npos)
+        SundralLogo(batch, corners, tint);
+    else if (name.find("hand") != std::string::npos)
+        Hand(batch, corners, tint);
+    else
+        return false;
     return true;
 }
 

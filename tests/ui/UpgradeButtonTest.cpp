@@ -4,8 +4,8 @@
 #include "core/EventManager.h"
 #include "core/FrameworkEventManager.h"
 #include "engine/render/TextLabel.h"
-#include "support/EventRecorder.h"
 #include "save/Wallet.h"
+#include "support/EventRecorder.h"
 #include "ui/CustomIdleUpgradeButton.h"
 
 namespace {
