@@ -479,7 +479,7 @@ int Host::Run() {
         dataDir = scratch->path();
     }
     // A screenshot is silent; playing opens the sound card, or runs silent without one.
-    std::optional<engine::sdk::ScopedService<engine::AudioBackend> > audio;
+    std::optional<engine::sdk::ScopedService<engine::AudioBackend>> audio;
     if (options_.screenshotPath.empty()) audio.emplace(engine::Audio::slot(), engine::OpenAudioDevice());
     world_ = StartGameWorld(dataDir, options_.assetsDir, options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
