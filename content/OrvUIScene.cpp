@@ -91,17 +91,18 @@ void BuildStartScreen(Transform* canvas) {
     // Under the title, clear of the gun, which stands in the lower half at every aspect.
     Label("TapToPlayText", start->transform(), At(kTop, {0, -540}, {900, 100}), "TAP TO PLAY", 72);
 
-    // The hint sits on the upgrade buttons: a hand sliding along a drag path, and its text above them.
+    // The hint sits between the upgrade buttons and the gun: a hand sliding along a drag path, its text
+    // just above the buttons.
     auto* tutorial = Panel<TutorialPanel>("TutorialPanel", canvas, Stretch(), OrvPanelList::TutorialPanel);
-    AddImage(Rect("DragPath", tutorial->transform(), At(kBottom, {0, 700}, {520, 14})), "RoundedBar",
+    AddImage(Rect("DragPath", tutorial->transform(), At(kBottom, {0, 636}, {480, 12})), "RoundedBar",
              Color(1, 1, 1, 0.45f), false);
-    GameObject* hand = Rect("HandIcon", tutorial->transform(), At(kBottom, {0, 700}, {10, 10}));
+    GameObject* hand = Rect("HandIcon", tutorial->transform(), At(kBottom, {0, 637}, {10, 10}));
     hand->AddComponent<TutorialHandMotion>();
-    AddImage(Rect("TouchDot", hand->transform(), At(kCentre, {0, 0}, {64, 64})), "Dot", Color(1, 1, 1, 0.5f),
+    AddImage(Rect("TouchDot", hand->transform(), At(kCentre, {0, 0}, {56, 56})), "Dot", Color(1, 1, 1, 0.5f),
              false);
-    AddImage(Rect("Hand", hand->transform(), At(kCentre, {18, -84}, {210, 210})), "TutorialHand",
+    AddImage(Rect("Hand", hand->transform(), At(kCentre, {14, -68}, {170, 170})), "TutorialHand",
              Color::white(), false);
-    Label("HintText", tutorial->transform(), At(kBottom, {0, 455}, {900, 80}), "Drag to steer your gun", 52);
+    Label("HintText", tutorial->transform(), At(kBottom, {0, 395}, {900, 70}), "Drag to steer your gun", 52);
 }
 
 void BuildUpgradeButtons(Transform* canvas) {
@@ -148,7 +149,7 @@ void BuildInGame(Transform* canvas) {
                                   "RestartButton", Color::white(), "");
     restart->gameObject()->AddComponent<ButtonPunch>();
 
-    GameObject* bar = Rect("TrackProgress", inGame->transform(), At(kTop, {0, -240}, {600, 24}));
+    GameObject* bar = Rect("TrackProgress", inGame->transform(), At(kTop, {0, -272}, {600, 20}));
     AddImage(bar, "RoundedBar", kDim, false);
     engine::Image* fill =
         AddImage(Rect("TrackProgressFill", bar->transform(), Stretch()), "RoundedBar", kGold, false);
@@ -156,7 +157,7 @@ void BuildInGame(Transform* canvas) {
     bar->AddComponent<TrackProgressBar>()->Fill = fill;
 
     auto* custom = Panel<CustomInGamePanel>("CustomInGamePanel", canvas, Stretch(), "None");
-    Label("PlayTimeText", custom->transform(), At(kTop, {0, -300}, {400, 60}), "Not Started", 40)
+    Label("PlayTimeText", custom->transform(), At(kTop, {0, -308}, {400, 60}), "Not Started", 40)
         ->gameObject()
         ->AddComponent<LevelTimeCounter>();
 }

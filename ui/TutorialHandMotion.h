@@ -7,7 +7,7 @@
 
 class TutorialHandMotion : public engine::Component {
   public:
-    static constexpr float kReach = 220.0f;       // canvas units either side of the middle
+    static constexpr float kReach = 200.0f;       // canvas units either side of the middle
     static constexpr float kSweepSeconds = 0.9f;  // one way
 
     void OnCreate() override;

@@ -1,4 +1,9 @@
 // The real game through the window: the company logo at boot, the start screen, and a level being played.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "Screenshots.h"
 
 using namespace frontend_test;
@@ -56,4 +61,51 @@ TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
     // The HUD: the level number and play time in white, the coin counter in gold, along the top.
     EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
     EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
+}
+
+namespace {
+
+// Every file below `root` with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), root).string()].assign(std::istreambuf_iterator<char>(in),
+                                                                    std::istreambuf_iterator<char>());
+        }
+    return files;
+}
+
+bool IsPayableIncomeButton(Pixel p) {
+    return std::abs(p.r - 0x3D) < 4 && std::abs(p.g - 0xBE) < 4 && std::abs(p.b - 0x5A) < 4;
+}
+
+}  // namespace
+
+TEST_F(GameScreensTest, AScreenshotReadsTheDataFolderAndWritesNothing) {
+    const fs::path data = dir_.path() / "saved";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"FakeLevel": 3, "LastLevel": 1, "LoginCount": 4})";
+    std::ofstream(data / "Data_PlayerData.json") << R"({"CurrencyData":{"Coin":500.0}})";
+    // No logout stamp yet, so no offline income covers the start screen; a play would write one on quit.
+    std::ofstream(data / "analytics.jsonl") << R"({"event":"LevelStarted","level":1})"
+                                            << "\n";
+    const auto before = Snapshot(data);
+
+    const fs::path png = dir_.path() / "look.png";
+    RunResult r =
+        RunGame("--screenshot '" + png.string() + "' --at 5 --data-dir '" + data.string() + "'", dir_.path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Snapshot(data), before) << "saves, settings, analytics and the logout stamp are as they were";
+    // The saved 500 coins pay for the income upgrade: its button shows enabled.
+    EXPECT_TRUE(Looks(LoadPng(png), {60, 850}, "the payable income button", IsPayableIncomeButton));
+
+    // Without --data-dir the default folder is only read: it is not even made.
+    const fs::path home = dir_.path() / "xdg";
+    r = RunGame("--screenshot '" + png.string() + "' --at 1", dir_.path(),
+                "XDG_DATA_HOME='" + home.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(fs::exists(home));
 }
