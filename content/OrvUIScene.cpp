@@ -15,12 +15,15 @@
 #include "ui/FloatingCollectablePanel.h"
 #include "ui/FlowPanels.h"
 #include "ui/InitializePanel.h"
+#include "ui/LevelEarningsText.h"
 #include "ui/LevelLabels.h"
 #include "ui/LevelLoadingPanel.h"
 #include "ui/OfflineIncomePanel.h"
 #include "ui/OrvPanelList.h"
 #include "ui/RestartButton.h"
 #include "ui/ResultPanels.h"
+#include "ui/TrackProgressBar.h"
+#include "ui/TutorialHandMotion.h"
 
 namespace content {
 
@@ -40,6 +43,7 @@ const Color kRed = Color::Hex(0xE5533D);
 const Color kBlue = Color::Hex(0x3D8BE5);
 const Color kGrey = Color::Hex(0x4A4A58);
 const Vector2 kTopRight{1, 1}, kTopLeft{0, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+constexpr float kKnobSize = 1200.0f;
 
 // The panel component on a fresh group object (hidden), with its id.
 template <class P>
@@ -84,12 +88,21 @@ void BuildStartScreen(Transform* canvas) {
     Label("TitleText", start->transform(), At(kTop, {0, -330}, {1000, 160}), "", 110)
         ->gameObject()
         ->AddComponent<GameTitleTextController>();
-    Label("TapToPlayText", start->transform(), At(kCentre, {0, -200}, {900, 100}), "TAP TO PLAY", 72);
+    // Under the title, clear of the gun, which stands in the lower half at every aspect.
+    Label("TapToPlayText", start->transform(), At(kTop, {0, -540}, {900, 100}), "TAP TO PLAY", 72);
 
+    // The hint sits between the upgrade buttons and the gun: a hand sliding along a drag path, its text
+    // just above the buttons.
     auto* tutorial = Panel<TutorialPanel>("TutorialPanel", canvas, Stretch(), OrvPanelList::TutorialPanel);
-    AddImage(Rect("HandIcon", tutorial->transform(), At(kCentre, {0, -420}, {180, 180})), "TutorialHand",
+    AddImage(Rect("DragPath", tutorial->transform(), At(kBottom, {0, 636}, {480, 12})), "RoundedBar",
+             Color(1, 1, 1, 0.45f), false);
+    GameObject* hand = Rect("HandIcon", tutorial->transform(), At(kBottom, {0, 637}, {10, 10}));
+    hand->AddComponent<TutorialHandMotion>();
+    AddImage(Rect("TouchDot", hand->transform(), At(kCentre, {0, 0}, {56, 56})), "Dot", Color(1, 1, 1, 0.5f),
+             false);
+    AddImage(Rect("Hand", hand->transform(), At(kCentre, {14, -68}, {170, 170})), "TutorialHand",
              Color::white(), false);
-    Label("HintText", tutorial->transform(), At(kCentre, {0, -560}, {900, 80}), "Drag to steer your gun", 52);
+    Label("HintText", tutorial->transform(), At(kBottom, {0, 395}, {900, 70}), "Drag to steer your gun", 52);
 }
 
 void BuildUpgradeButtons(Transform* canvas) {
@@ -136,8 +149,15 @@ void BuildInGame(Transform* canvas) {
                                   "RestartButton", Color::white(), "");
     restart->gameObject()->AddComponent<ButtonPunch>();
 
+    GameObject* bar = Rect("TrackProgress", inGame->transform(), At(kTop, {0, -272}, {600, 20}));
+    AddImage(bar, "RoundedBar", kDim, false);
+    engine::Image* fill =
+        AddImage(Rect("TrackProgressFill", bar->transform(), Stretch()), "RoundedBar", kGold, false);
+    fill->SetType(engine::Image::Type::Filled);
+    bar->AddComponent<TrackProgressBar>()->Fill = fill;
+
     auto* custom = Panel<CustomInGamePanel>("CustomInGamePanel", canvas, Stretch(), "None");
-    Label("PlayTimeText", custom->transform(), At(kTop, {0, -280}, {400, 60}), "Not Started", 40)
+    Label("PlayTimeText", custom->transform(), At(kTop, {0, -308}, {400, 60}), "Not Started", 40)
         ->gameObject()
         ->AddComponent<LevelTimeCounter>();
 }
@@ -161,6 +181,10 @@ void BuildResults(Transform* canvas) {
     AddImage(success->gameObject(), "", kDim, true);
     Label("TitleText", success->transform(), At(kCentre, {0, 300}, {1000, 160}), "LEVEL COMPLETE", 100,
           kGold);
+    Label("EarnedCaption", success->transform(), At(kCentre, {0, 120}, {600, 70}), "EARNED", 52);
+    Label("EarnedText", success->transform(), At(kCentre, {0, 10}, {800, 140}), "+0", 110, kGold)
+        ->gameObject()
+        ->AddComponent<LevelEarningsText>();
     auto* next = MakeButton("NextButton", success->transform(), At(kCentre, {0, -350}, {520, 170}),
                             "ButtonGreen", kGreen, "NEXT");
     next->onClick.AddListener([success] { success->NextButton(); });
@@ -203,14 +227,15 @@ void BuildDebug(Transform* canvas) {
         void (*press)(DebugPanel*);
     };
     const Entry entries[] = {
-        {"TimeScaleDownButton", "-", {-330, 250}, [](DebugPanel* p) { p->DecreaseTimeScale(); }},
-        {"TimeScaleUpButton", "+", {330, 250}, [](DebugPanel* p) { p->IncreaseTimeScale(); }},
-        {"ResetTimeButton", "x1", {0, 100}, [](DebugPanel* p) { p->ResetTime(); }},
-        {"PreviousLevelButton", "PREV", {-330, -60}, [](DebugPanel* p) { p->LoadPreviousLevel(); }},
-        {"RestartLevelButton", "RESTART", {0, -60}, [](DebugPanel* p) { p->RestartLevel(); }},
-        {"NextLevelButton", "NEXT", {330, -60}, [](DebugPanel* p) { p->LoadNextLevel(); }},
-        {"FailButton", "FAIL", {-170, -240}, [](DebugPanel* p) { p->CompilateStage(false); }},
-        {"CompleteButton", "COMPLETE", {170, -240}, [](DebugPanel* p) { p->CompilateStage(true); }},
+        // A grid of three columns 330 apart and rows 170 apart; every button is 300 x 130.
+        {"TimeScaleDownButton", "-", {-330, 255}, [](DebugPanel* p) { p->DecreaseTimeScale(); }},
+        {"TimeScaleUpButton", "+", {330, 255}, [](DebugPanel* p) { p->IncreaseTimeScale(); }},
+        {"ResetTimeButton", "x1", {0, 85}, [](DebugPanel* p) { p->ResetTime(); }},
+        {"PreviousLevelButton", "PREV", {-330, -85}, [](DebugPanel* p) { p->LoadPreviousLevel(); }},
+        {"RestartLevelButton", "RESTART", {0, -85}, [](DebugPanel* p) { p->RestartLevel(); }},
+        {"NextLevelButton", "NEXT", {330, -85}, [](DebugPanel* p) { p->LoadNextLevel(); }},
+        {"FailButton", "FAIL", {-330, -255}, [](DebugPanel* p) { p->CompilateStage(false); }},
+        {"CompleteButton", "COMPLETE", {330, -255}, [](DebugPanel* p) { p->CompilateStage(true); }},
     };
     for (const Entry& e : entries) {
         auto* button = MakeButton(e.name, debug->transform(), At(kCentre, e.position, {300, 130}),
@@ -218,17 +243,20 @@ void BuildDebug(Transform* canvas) {
         button->onClick.AddListener([debug, press = e.press] { press(debug); });
     }
     debug->TimeScaleText =
-        Label("TimeScaleText", debug->transform(), At(kCentre, {0, 250}, {300, 130}), "1", 72);
+        Label("TimeScaleText", debug->transform(), At(kCentre, {0, 255}, {300, 130}), "1", 72);
 }
 
 void BuildLoading(Transform* canvas) {
     auto* loading =
         Panel<LevelLoadingPanel>("LevelLoadingPanel", canvas, Stretch(), OrvPanelList::LevelLoadingPanel);
-    GameObject* cutout = Rect("CutoutKnob", loading->transform(), At(kCentre, {0, 0}, {128, 128}));
+    // Knobs big enough that the small step (0.3) is a ball the player sees rise, and the full one (30)
+    // covers the tallest canvas.
+    const Vector2 knob{kKnobSize, kKnobSize};
+    GameObject* cutout = Rect("CutoutKnob", loading->transform(), At(kCentre, {0, 0}, knob));
     AddImage(cutout, "CircleCutout", Color::white(), false);
     cutout->transform()->SetLocalScale(engine::Vector3::zero());
     GameObject* black =
-        Rect("BlackKnob", loading->transform(), At(kCentre, {0, LevelLoadingPanel::kKnobStartY}, {128, 128}));
+        Rect("BlackKnob", loading->transform(), At(kCentre, {0, LevelLoadingPanel::kKnobStartY}, knob));
     // The curtain never catches presses: the block-input and logo panels cover the level change.
     AddImage(black, "Circle", Color::black(), false);
     loading->BlackKnob = black->transform();
@@ -241,17 +269,18 @@ void BuildInitialize(Transform* canvas) {
     struct Logo {
         const char* name;
         const char* company;
+        const char* sprite;
         Color color;
         engine::Ref<OrvPanel> InitializePanel::*slot;
     };
     const Logo logos[] = {
-        {"OstrelPanel", "OSTREL GAMES", Color::Hex(0x1E2A44), &InitializePanel::OstrelPanel},
-        {"MorvicPanel", "MORVIC", Color::Hex(0x44201E), &InitializePanel::MorvicPanel},
-        {"SundralPanel", "SUNDRAL", Color::Hex(0x44401E), &InitializePanel::SundralPanel}};
+        {"OstrelPanel", "OSTREL GAMES", "OstrelLogo", Color::Hex(0x1E2A44), &InitializePanel::OstrelPanel},
+        {"MorvicPanel", "MORVIC", "MorvicLogo", Color::Hex(0x44201E), &InitializePanel::MorvicPanel},
+        {"SundralPanel", "SUNDRAL", "SundralLogo", Color::Hex(0x44401E), &InitializePanel::SundralPanel}};
     for (const Logo& logo : logos) {
         auto* panel = Panel<OrvPanel>(logo.name, init->transform(), Stretch(), "None");
         AddImage(panel->gameObject(), "", logo.color, true);
-        AddImage(Rect("Logo", panel->transform(), At(kCentre, {0, 120}, {420, 420})), logo.name,
+        AddImage(Rect("Logo", panel->transform(), At(kCentre, {0, 120}, {420, 420})), logo.sprite,
                  Color::white(), false);
         Label("CompanyText", panel->transform(), At(kCentre, {0, -220}, {1000, 140}), logo.company, 96);
         init->*logo.slot = panel;

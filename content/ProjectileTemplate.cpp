@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Looks.h"
+#include "content/SoundCue.h"
 #include "engine/bones/SpringChain.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -64,6 +65,7 @@ void BuildProjectile(GameObject& root) {
     root.AddComponent<ProjectileTween>()->Graphic = graphic;
     root.AddComponent<ProjectileBone>()->Bone = chain;
     for (auto* part : root.GetComponents<ProjectilePart>()) part->Events = events;
+    root.AddComponent<SoundCue>()->On(events->OnFired, sound::kShot);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/SaveServiceManagers.h"
 
+#include "content/GameSounds.h"
+#include "content/SoundClips.h"
 #include "engine/object/GameObject.h"
 #include "save/ExchaneManager.h"
 #include "save/OfflineIncomeManager.h"
@@ -13,6 +15,7 @@ void AddSaveAndServiceManagers(engine::GameObject& boot, std::vector<Orv::Source
     boot.AddComponent<Orv::OfflineIncomeSystem::OfflineIncomeManager>();
     auto* pool = boot.AddComponent<PoolingSystem>();
     pool->SourceObjects = std::move(pools);
+    boot.AddComponent<GameSounds>()->Clips = content::GameSoundClips();
     boot.AddComponent<AnalitycsManager>();
     boot.AddComponent<RemoteConfigManager>();
     boot.AddComponent<Orv::Core::RateUsManager>();

@@ -3,6 +3,7 @@
 // canvas group state, images, labels and buttons. Sizes are canvas units of the 1080x1920 reference.
 #include <string>
 
+#include "content/SoundCue.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
@@ -34,7 +35,8 @@ engine::Image* AddImage(engine::GameObject* go, const std::string& sprite, engin
 engine::TextLabel* Label(const std::string& name, engine::Transform* parent, const Place& place,
                          const std::string& text, float fontSize,
                          engine::Color color = engine::Color::white());
-// An image with a button and, unless `text` is empty, a centred caption (returned through `caption`).
+// An image with a button that clicks when pressed and, unless `text` is empty, a centred caption (returned
+// through `caption`).
 template <class ButtonType = engine::Button>
 ButtonType* MakeButton(const std::string& name, engine::Transform* parent, const Place& place,
                        const std::string& sprite, engine::Color color, const std::string& text,
@@ -43,6 +45,7 @@ ButtonType* MakeButton(const std::string& name, engine::Transform* parent, const
     engine::Image* image = AddImage(go, sprite, color, true);
     auto* button = go->AddComponent<ButtonType>();
     button->SetTargetGraphic(image);
+    go->AddComponent<SoundCue>()->On(button->onClick, sound::kClick);
     if (!text.empty()) {
         engine::TextLabel* label = Label("Text", go->transform(), Stretch(), text, 48.0f);
         if (caption) *caption = label;

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libstb-dev
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libgl-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libgl-dev
   fonts-dejavu-core
   xvfb xauth
   libbullet-dev

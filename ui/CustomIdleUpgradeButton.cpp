@@ -20,6 +20,8 @@ void CustomIdleUpgradeButton::OnActivate() {
     if (engine::Button* button = Button())
         subs_.Listen(button, &engine::Button::onClick, [this] { UpgradeStat(); });
     subs_.Listen(Orv::Core::EventManager::OnStatUpdated, [this](std::string id) { CheckBuyablity(id); });
+    // Coins that arrive while the start screen shows (offline income) make a button payable at once.
+    subs_.Listen(Orv::Core::EventManager::OnPlayerDataChange, [this] { CheckBuyablity(idleStat.StatID); });
 }
 
 bool CustomIdleUpgradeButton::IsButtonIntractable() {

@@ -1,8 +1,8 @@
 #pragma once
 // One upgrade on the start screen: shows its stat's id, its level counted from 1 and its price ("$" and the
 // short number form), is enabled only while the balance covers the price, and on a press pays the price,
-// raises the stat's level and announces the purchase. Every stat upgrade refreshes whether each button can
-// be paid; only the bought button's texts change.
+// raises the stat's level and announces the purchase. Every stat upgrade and every balance change refreshes
+// whether each button can be paid; only the bought button's texts change.
 #include "engine/event/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/render/TextLabel.h"

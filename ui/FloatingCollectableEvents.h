@@ -11,6 +11,8 @@ using FloatingCollectableEvent = engine::Event<engine::Vector3, std::function<vo
 
 struct FloatingCollectableEventManager {
     static inline FloatingCollectableEvent OnFloatingCollectableCollected;
+    // Raised as each image reaches its target, before the request's action runs.
+    static inline engine::Event<> OnFloatingCollectableArrived;
 };
 
 }  // namespace Orv::CollectableSystem::FloatingCollectableSystem

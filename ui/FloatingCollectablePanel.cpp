@@ -45,6 +45,7 @@ void FloatingCollectablePanel::CreateFloatingMoney(engine::Vector3 worldPosition
         engine::Log::Error("FloatingCollectablePanel: no \"" + IMAGE_POOL_ID +
                            "\" image to fly; the pickup is credited at once");
         PunchMoneyImage();
+        FloatingCollectableEventManager::OnFloatingCollectableArrived.Raise();
         RunGuarded(this, onComplete);
         return;
     }
@@ -58,6 +59,7 @@ void FloatingCollectablePanel::CreateFloatingMoney(engine::Vector3 worldPosition
         .OnComplete([imageRef, self, onComplete = std::move(onComplete)] {
             if (PoolingSystem* p = PoolingSystem::Instance(); p && imageRef) p->DestroyAPS(imageRef.get());
             if (self) self->PunchMoneyImage();
+            FloatingCollectableEventManager::OnFloatingCollectableArrived.Raise();
             RunGuarded(self.get(), onComplete);
         });
 }

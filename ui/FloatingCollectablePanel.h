@@ -1,8 +1,9 @@
 #pragma once
 // The money flight. For each request a pooled money image starts at the pickup's point on the canvas, flies
 // in a straight line to CollectableImageMoveTarget (where the target is when the flight starts), returns to
-// the pool, punches the coin icon and runs the request's action, exactly once, in the order flights end.
-// Without the "FloatingMoneyImage" pool the action runs at once, so a pickup is never lost.
+// the pool, punches the coin icon, announces the arrival (OnFloatingCollectableArrived) and runs the
+// request's action, exactly once, in the order flights end. Without the "FloatingMoneyImage" pool the action
+// runs at once, so a pickup is never lost.
 #include <functional>
 #include <string>
 

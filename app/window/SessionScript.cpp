@@ -49,6 +49,13 @@ std::vector<SessionEvent> LoadSessionScript(const std::filesystem::path& file) {
             e.kind = SessionEvent::Kind::FocusGained;
         } else if (action == "close") {
             e.kind = SessionEvent::Kind::Close;
+        } else if (action == "shot") {
+            e.kind = SessionEvent::Kind::Shot;
+            if (!(words >> e.file)) fail("shot needs a file name");
+        } else if (action == "resize") {
+            e.kind = SessionEvent::Kind::Resize;
+            if (!(words >> e.x >> e.y)) fail("resize needs a width and a height");
+            if (e.x < 64 || e.y < 64 || e.x > 8192 || e.y > 8192) fail("resize: sizes run from 64 to 8192");
         } else {
             fail("unknown action '" + action + "'");
         }
@@ -59,9 +66,26 @@ std::vector<SessionEvent> LoadSessionScript(const std::filesystem::path& file) {
     return events;
 }
 
-void SessionPlayer::PushDue(double time, unsigned windowId) {
+void SessionPlayer::PushKey(int key, bool down, unsigned windowId) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = windowId;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+std::vector<SessionEvent> SessionPlayer::PushDue(double time, unsigned windowId) {
+    bool keyChanged = !keysDown_.empty();
+    for (int key : keysDown_) PushKey(key, false, windowId);
+    keysDown_.clear();
+    bool buttonChanged = false;
+    std::vector<SessionEvent> forHost;
     for (; next_ < events_.size() && events_[next_].time <= time; ++next_) {
         const SessionEvent& s = events_[next_];
+        const bool isButton = s.kind == SessionEvent::Kind::Press || s.kind == SessionEvent::Kind::Release;
+        // This and every later event wait for the next frame, so the order stays as written.
+        if ((isButton && buttonChanged) || (s.kind == SessionEvent::Kind::Key && keyChanged)) break;
         SDL_Event e{};
         switch (s.kind) {
             case SessionEvent::Kind::Press:
@@ -71,6 +95,7 @@ void SessionPlayer::PushDue(double time, unsigned windowId) {
                     y_ = s.y;
                 }
                 down_ = s.kind == SessionEvent::Kind::Press;
+                buttonChanged = true;
                 e.type = down_ ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
                 e.button.windowID = windowId;
                 e.button.button = SDL_BUTTON_LEFT;
@@ -87,19 +112,11 @@ void SessionPlayer::PushDue(double time, unsigned windowId) {
                 x_ = e.motion.x = s.x;
                 y_ = e.motion.y = s.y;
                 break;
-            case SessionEvent::Kind::Key: {
-                SDL_Event down{};
-                down.type = SDL_KEYDOWN;
-                down.key.windowID = windowId;
-                down.key.state = SDL_PRESSED;
-                down.key.keysym.sym = s.key;
-                SDL_PushEvent(&down);
-                e.type = SDL_KEYUP;
-                e.key.windowID = windowId;
-                e.key.state = SDL_RELEASED;
-                e.key.keysym.sym = s.key;
-                break;
-            }
+            case SessionEvent::Kind::Key:
+                PushKey(s.key, true, windowId);
+                keysDown_.push_back(s.key);
+                keyChanged = true;
+                continue;
             case SessionEvent::Kind::FocusLost:
             case SessionEvent::Kind::FocusGained:
                 e.type = SDL_WINDOWEVENT;
@@ -110,9 +127,14 @@ void SessionPlayer::PushDue(double time, unsigned windowId) {
             case SessionEvent::Kind::Close:
                 e.type = SDL_QUIT;
                 break;
+            case SessionEvent::Kind::Shot:
+            case SessionEvent::Kind::Resize:
+                forHost.push_back(s);
+                continue;
         }
         SDL_PushEvent(&e);
     }
+    return forHost;
 }
 
 }  // namespace window

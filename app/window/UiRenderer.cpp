@@ -1,6 +1,8 @@
 #ifdef NOODLE_HAVE_WINDOW
 #include "UiRenderer.h"
 
+#include "UiArt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -40,7 +42,7 @@ SpriteMode ShapeOf(const std::string& spriteName) {
     if (has("button") || has("panel") || has("window") || has("rounded") || has("bar"))
         return SpriteMode::RoundedRect;
     if (has("coin") || has("money")) return SpriteMode::Coin;
-    if (has("circle") || has("dot") || has("knob") || has("hand")) return SpriteMode::Disc;
+    if (has("circle") || has("dot") || has("knob")) return SpriteMode::Disc;
     return SpriteMode::Solid;
 }
 
@@ -112,6 +114,7 @@ class CanvasPainter {
             c[2] = c[1] + (c[2] - c[1]) * f;
             c[3] = c[0] + (c[3] - c[0]) * f;
         }
+        if (PaintUiArt(batch_, Lower(image.spriteName()), c, color)) return;
         const float w = (c[3] - c[0]).magnitude(), h = (c[1] - c[0]).magnitude();
         const SpriteMode mode = ShapeOf(image.spriteName());
         batch_.Quad(c, {}, color, mode, {w, h}, std::min(w, h) * 0.3f);

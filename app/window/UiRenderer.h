@@ -1,11 +1,12 @@
 #pragma once
 // Draws the UI on top of the scene: every root canvas by sorting order, its objects in hierarchy order.
 // Images are plain rectangles in their colour, or shapes picked from the sprite name, first match wins:
-// "restart" draws a circular arrow; "button", "panel", "window", "rounded", "bar" a
-// rounded rectangle; "coin", "money" a coin; "circle", "dot", "knob", "hand" a disc; a "cutout" is a hole
-// through its siblings (the loading curtain). Filled images are cut from the left by their fill amount. Texts
-// sit centred in their rect with the label's horizontal alignment. Canvas-group alpha and button tints apply.
-// Overlay canvases are in screen pixels already; the corners of a camera canvas go through its camera.
+// the pictures of UiArt.h (a hand, the company logos); "restart" draws a circular arrow; "button", "panel",
+// "window", "rounded", "bar" a rounded rectangle; "coin", "money" a coin; "circle", "dot", "knob" a disc; a
+// "cutout" is a hole through its siblings (the loading curtain). Filled images are cut from the left by their
+// fill amount. Texts sit centred in their rect with the label's horizontal alignment. Canvas-group alpha and
+// button tints apply. Overlay canvases are in screen pixels already; the corners of a camera canvas go
+// through its camera.
 #include "FontAtlas.h"
 #include "SpriteBatch.h"
 

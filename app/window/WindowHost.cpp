@@ -27,6 +27,7 @@ int RunWindow(WindowOptions) {
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,10 +35,13 @@ int RunWindow(WindowOptions) {
 #include "FontAtlas.h"
 #include "Keys.h"
 #include "SceneRenderer.h"
+#include "ScratchDataFolder.h"
 #include "SdlInput.h"
 #include "SessionScript.h"
 #include "SpriteBatch.h"
 #include "UiRenderer.h"
+#include "content/GameSounds.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/World.h"
 #include "engine/sdk/Haptics.h"
@@ -62,6 +66,21 @@ void SayNoWindow(const std::string& why) {
         "noodle-runner: cannot open the game window: %s\n"
         "Run with --headless to play without a window (./play does this when there is no display).\n",
         why.c_str());
+}
+
+// Writes the pixels of the framebuffer being read (w x h from the bottom-left) as an opaque PNG.
+bool WritePng(const std::string& path, int w, int h) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom to top; PNG rows top to bottom. The image is opaque whatever the blend left.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    return stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
 }
 
 // Frame-time statistics printed once a second with --stats, and as a summary at the end.
@@ -114,7 +133,17 @@ class Host {
     void SetPaused(bool esc, bool focusLost);
     void Render(int width, int height);
     void DrawStatsOverlay(int width, int height);
+    // The pause screen's sound switch, in drawable pixels from the bottom-left.
+    struct SwitchRect {
+        float x, y, w, h;
+        bool Contains(engine::Vector2 p) const {
+            return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+        }
+    };
+    SwitchRect SoundSwitch() const;
+    engine::Vector2 DrawablePoint(int x, int y) const;
     int TakeScreenshot();
+    void WriteSessionShot(const std::string& path);
     void ToggleFullscreen();
 
     WindowOptions options_;
@@ -234,6 +263,7 @@ void Host::SetPaused(bool esc, bool focusLost) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) input_->ReleaseAll();
+    engine::Audio::Get().SetPaused(paused);
     world_->SendAppPause(paused);
     resetClock_ = true;
 }
@@ -256,6 +286,12 @@ void Host::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(escPaused_, true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(escPaused_, false);
             return;
+        case SDL_MOUSEBUTTONDOWN:
+            // The pause screen's sound switch; everything else waits for the game to resume.
+            if (paused_ && !focusLost_ && e.button.button == SDL_BUTTON_LEFT &&
+                SoundSwitch().Contains(DrawablePoint(e.button.x, e.button.y)))
+                GameSounds::SetSoundOn(!GameSounds::IsSoundOn());
+            break;
         case SDL_KEYDOWN:
             if (screenshot || e.key.repeat) break;
             if (e.key.keysym.sym == window_keys::kKeyFullscreen) {
@@ -291,8 +327,33 @@ void Host::Render(int width, int height) {
                                    focusLost_ ? "click the window to resume" : "Esc to resume", w * 0.5f,
                                    h * 0.55f - size * 1.3f, size * 0.4f, engine::Color(1, 1, 1, 0.9f),
                                    engine::TextAlign::Center, true);
+        if (!focusLost_) {
+            const bool on = GameSounds::IsSoundOn();
+            const SwitchRect r = SoundSwitch();
+            batch_->Rect(r.x, r.y, r.w, r.h,
+                         on ? engine::Color::Hex(0x3DBE5A) : engine::Color(0.35f, 0.35f, 0.42f, 1.0f),
+                         SpriteMode::RoundedRect, r.h * 0.5f);
+            UiRenderer::DrawScreenText(*batch_, *font_, on ? "SOUND ON" : "SOUND OFF", r.x + r.w * 0.5f,
+                                       r.y + r.h * 0.5f, r.h * 0.45f, engine::Color::white(),
+                                       engine::TextAlign::Center, false);
+        }
         batch_->Flush();
     }
+}
+
+Host::SwitchRect Host::SoundSwitch() const {
+    const float w = static_cast<float>(drawableWidth_), h = static_cast<float>(drawableHeight_);
+    const float size = std::min(w, h) * 0.12f;
+    const float sw = size * 3.4f, sh = size * 0.9f;
+    return {w * 0.5f - sw * 0.5f, h * 0.55f - size * 2.9f - sh * 0.5f, sw, sh};
+}
+
+engine::Vector2 Host::DrawablePoint(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(std::max(wh, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy};
 }
 
 void Host::DrawStatsOverlay(int width, int height) {
@@ -360,18 +421,7 @@ int Host::TakeScreenshot() {
             std::fprintf(stderr, "noodle-runner: OpenGL error 0x%04x while rendering\n", err);
             result = 1;
         }
-        std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        // GL rows run bottom to top; PNG rows top to bottom. The image is opaque whatever the blend left.
-        std::vector<unsigned char> flipped(pixels.size());
-        const size_t row = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row),
-                        row, flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
-        for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-        if (!stbi_write_png(options_.screenshotPath.c_str(), w, h, 4, flipped.data(),
-                            static_cast<int>(row))) {
+        if (!WritePng(options_.screenshotPath, w, h)) {
             std::fprintf(stderr, "noodle-runner: %s: cannot write the screenshot\n",
                          options_.screenshotPath.c_str());
             result = 1;
@@ -394,18 +444,46 @@ int Host::TakeScreenshot() {
     return result;
 }
 
+void Host::WriteSessionShot(const std::string& path) {
+    // What was just drawn, before the swap: the back buffer holds it.
+    glReadBuffer(GL_BACK);
+    if (WritePng(path, drawableWidth_, drawableHeight_))
+        std::printf("noodle-runner: shot %s (%dx%d) at %.2f s of game time\n", path.c_str(), drawableWidth_,
+                    drawableHeight_, world_->time().time());
+    else
+        engine::Log::Error("session: cannot write the shot " + path);
+}
+
 int Host::Run() {
     // Installed first, so a signal during start-up still ends in a clean quit.
     InstallQuitSignals();
-    auto lock = LockDataFolder(options_.dataDir);
-    if (!lock) return kExitFolderInUse;
+    // A screenshot only reads (a copy of) the folder, so it neither takes nor needs the lock.
+    std::unique_ptr<engine::io::FolderLock> lock;
+    if (options_.screenshotPath.empty()) {
+        lock = LockDataFolder(options_.dataDir);
+        if (!lock) return kExitFolderInUse;
+    }
     std::string error;
     if (!Open(error)) {
         SayNoWindow(error);
         return 2;
     }
 
-    world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
+    std::filesystem::path dataDir = options_.dataDir;
+    std::optional<ScratchDataFolder> scratch;
+    if (!options_.screenshotPath.empty()) {
+        try {
+            scratch.emplace(dataDir.empty() ? engine::App::DefaultPersistentDataPath() : dataDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "noodle-runner: %s\n", e.what());
+            return 1;
+        }
+        dataDir = scratch->path();
+    }
+    // A screenshot is silent; playing opens the sound card, or runs silent without one.
+    std::optional<engine::sdk::ScopedService<engine::AudioBackend> > audio;
+    if (options_.screenshotPath.empty()) audio.emplace(engine::Audio::slot(), engine::OpenAudioDevice());
+    world_ = StartGameWorld(dataDir, options_.assetsDir, options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
     UpdateScreen();
     if (options_.screenshotPath.empty()) {
@@ -442,7 +520,10 @@ int Host::Run() {
             }
         }
         while (!quit_ && !QuitSignalled() && !engine::App::quitRequested()) {
-            if (session) session->PushDue(sessionClock, SDL_GetWindowID(window_));
+            std::vector<SessionEvent> hostEvents;
+            if (session) hostEvents = session->PushDue(sessionClock, SDL_GetWindowID(window_));
+            for (const SessionEvent& s : hostEvents)
+                if (s.kind == SessionEvent::Kind::Resize) SDL_SetWindowSize(window_, s.x, s.y);
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -456,6 +537,8 @@ int Host::Run() {
             sessionClock += std::min(dt, world_->time().maximumDeltaTime());
             if (!paused_) world_->Step(dt);
             Render(drawableWidth_, drawableHeight_);
+            for (const SessionEvent& s : hostEvents)
+                if (s.kind == SessionEvent::Kind::Shot) WriteSessionShot(s.file);
             SDL_GL_SwapWindow(window_);
             // Without vsync (a virtual display, a driver that refuses it) frames would spin as fast as the
             // CPU allows: hold them to about 60 a second.
@@ -480,6 +563,7 @@ int Host::Run() {
     world_->SendAppQuit();
     world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
+    audio.reset();  // the sound card closes before SDL does
     Close();
     const int errors = engine::Log::errorCount();
     if (errors > 0) std::fprintf(stderr, "noodle-runner: %d error(s) logged\n", errors);

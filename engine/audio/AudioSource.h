@@ -1,16 +1,12 @@
 #pragma once
-// A sound player. There is no mixer yet: the component keeps the playing state and the clip's length so
-// that game code (and its tests) can ask whether a player is busy.
-#include <string>
-
+// A sound player. It keeps the playing state and the clip's length in game time, so game code (and its
+// tests) can ask whether a player is busy the same way on every backend; the installed audio backend
+// (engine/audio/AudioBackend.h) makes the sound.
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 
 namespace engine {
-
-struct AudioClip {
-    std::string name;
-    float length = 0.0f;  // seconds
-};
 
 class AudioSource : public Component {
   public:
@@ -19,17 +15,18 @@ class AudioSource : public Component {
     bool loop() const { return loop_; }
     void SetLoop(bool v) { loop_ = v; }
     float volume() const { return volume_; }
-    void SetVolume(float v) { volume_ = v; }
+    void SetVolume(float v);
     const AudioClip& clip() const { return clip_; }
     void SetClip(AudioClip c) { clip_ = std::move(c); }
 
     bool isPlaying() const { return playing_; }
-    // Plays the clip from its start; it stops by itself after the clip's length unless it loops.
+    // Plays the clip from its start (cutting what this player was playing); it stops by itself after the
+    // clip's length unless it loops.
     void Play();
-    void Stop() { playing_ = false; }
+    void Stop();
 
     void OnActivate() override;
-    void OnDeactivate() override { playing_ = false; }
+    void OnDeactivate() override { Stop(); }
     void Update() override;
 
   private:
@@ -39,6 +36,7 @@ class AudioSource : public Component {
     float volume_ = 1.0f;
     bool playing_ = false;
     float played_ = 0.0f;
+    AudioBackend::Voice voice_ = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ std::filesystem::path DefaultPersistent(const std::string& company, const std::s
 }  // namespace
 
 std::string App::DefaultCompanyName() { return NOODLE_COMPANY_NAME; }
+std::filesystem::path App::DefaultPersistentDataPath() {
+    return DefaultPersistent(NOODLE_COMPANY_NAME, NOODLE_PRODUCT_NAME);
+}
 
 std::filesystem::path App::PersistentDataPathFor(const AppConfig& config) {
     if (!config.persistentDataPath.empty()) return config.persistentDataPath;

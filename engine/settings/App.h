@@ -36,6 +36,8 @@ public:
 
     static SettingsStore& settings();
     static std::string DefaultCompanyName();
+    // The persistent folder when none is given: $XDG_DATA_HOME (else ~/.local/share)/<company>/<product>.
+    static std::filesystem::path DefaultPersistentDataPath();
 };
 
 // The key-value settings store of the app, by the names game code uses.

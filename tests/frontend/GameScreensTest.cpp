@@ -1,5 +1,9 @@
 // The real game through the window: the company logo at boot, the start screen, and a level being played.
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "Screenshots.h"
@@ -40,8 +44,13 @@ TEST_F(GameScreensTest, BootShowsTheCompanyLogo) {
     // One of the logo panels' dark backgrounds fills the screen, with the white logo and name on it.
     EXPECT_TRUE(Looks(img, {5, 5}, "the logo background",
                       [](Pixel p) { return p.r < 80 && p.g < 80 && p.b < 80 && p.r + p.g + p.b > 40; }));
-    EXPECT_GT(img.Count(kWidth / 2 - 60, kHeight / 2 - 120, kWidth / 2 + 60, kHeight / 2, IsWhite), 8000)
-        << "the logo";
+    // The drawn logo: a gold badge with a dark bird on it, not a blank square.
+    const int x0 = kWidth / 2 - 100, y0 = kHeight / 2 - 160, x1 = kWidth / 2 + 100, y1 = kHeight / 2 + 40;
+    EXPECT_GT(img.Count(x0, y0, x1, y1, IsGold), 12000) << "the logo's badge";
+    EXPECT_GT(img.Count(x0 + 40, y0 + 40, x1 - 40, y1 - 40, [](Pixel p) { return p.r + p.g + p.b < 200; }),
+              3000)
+        << "the bird on the badge";
+    EXPECT_LT(img.Count(x0, y0, x1, y1, IsWhite), 8000) << "no blank white square";
     EXPECT_GT(img.Count(0, kHeight / 2 + 60, kWidth, kHeight / 2 + 170, IsWhite), 800) << "the company name";
 }
 
@@ -94,4 +103,51 @@ TEST_F(GameScreensTest, TheTrackKeepsItsWholeWidthInViewFromNarrowToWideWindows)
         EXPECT_TRUE(Looks(img, {std::min(img.width - 1, right + gunWidth), row}, "the track right of the gun",
                           IsTrack));
     }
+}
+
+namespace {
+
+// Every file below `root` with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), root).string()].assign(std::istreambuf_iterator<char>(in),
+                                                                    std::istreambuf_iterator<char>());
+        }
+    return files;
+}
+
+bool IsPayableIncomeButton(Pixel p) {
+    return std::abs(p.r - 0x3D) < 4 && std::abs(p.g - 0xBE) < 4 && std::abs(p.b - 0x5A) < 4;
+}
+
+}  // namespace
+
+TEST_F(GameScreensTest, AScreenshotReadsTheDataFolderAndWritesNothing) {
+    const fs::path data = dir_.path() / "saved";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"FakeLevel": 3, "LastLevel": 1, "LoginCount": 4})";
+    std::ofstream(data / "Data_PlayerData.json") << R"({"CurrencyData":{"Coin":500.0}})";
+    // No logout stamp yet, so no offline income covers the start screen; a play would write one on quit.
+    std::ofstream(data / "analytics.jsonl") << R"({"event":"LevelStarted","level":1})"
+                                            << "\n";
+    const auto before = Snapshot(data);
+
+    const fs::path png = dir_.path() / "look.png";
+    RunResult r =
+        RunGame("--screenshot '" + png.string() + "' --at 5 --data-dir '" + data.string() + "'", dir_.path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Snapshot(data), before) << "saves, settings, analytics and the logout stamp are as they were";
+    // The saved 500 coins pay for the income upgrade: its button shows enabled.
+    EXPECT_TRUE(Looks(LoadPng(png), {60, 850}, "the payable income button", IsPayableIncomeButton));
+
+    // Without --data-dir the default folder is only read: it is not even made.
+    const fs::path home = dir_.path() / "xdg";
+    r = RunGame("--screenshot '" + png.string() + "' --at 1", dir_.path(),
+                "XDG_DATA_HOME='" + home.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(fs::exists(home));
 }

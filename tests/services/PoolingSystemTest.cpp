@@ -167,7 +167,7 @@ TEST_F(PoolingSystemTest, SoundPlayersAreFreeWhenNotPlaying) {
     engine::AudioSource* first = pool->GetAudioSource();
     EXPECT_EQ(pool->GetAudioSource(), first) << "not reserved until it plays";
     for (const auto& s : pool->pooledAudioSources) {
-        s->SetClip({"pop", 0.5f});
+        s->SetClip({"pop", 0.5f, nullptr});
         s->Play();
     }
     engine::AudioSource* extra = pool->GetAudioSource();

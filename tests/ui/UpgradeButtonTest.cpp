@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/FrameworkEventManager.h"
 #include "engine/render/TextLabel.h"
+#include "save/Wallet.h"
 #include "support/EventRecorder.h"
 #include "ui/CustomIdleUpgradeButton.h"
 
@@ -85,12 +86,13 @@ TEST_F(UpgradeButtonTest, APurchaseRefreshesWhetherEveryButtonCanBePaidButOnlyIt
     EXPECT_FALSE(Enabled(fireRate));
     EXPECT_EQ(Texts(fireRate), fireRateTexts);
 
-    // Coins credited meanwhile do not enable it until the next stat update or scene loaded.
-    SetCoins(500);
-    Orv::Core::EventManager::OnPlayerDataChange.Raise();
-    EXPECT_FALSE(Enabled(fireRate));
-    managers_.scenes->OnSceneLoaded.Raise();
+    // Coins credited meanwhile (offline income) enable it at once, and a balance that drops disables it.
+    Orv::Wallet::Earn(ExchangeType::Coin, 10);
     EXPECT_TRUE(Enabled(fireRate));
+    EXPECT_EQ(Texts(fireRate), fireRateTexts);
+    ASSERT_TRUE(Orv::Wallet::Spend(ExchangeType::Coin, 1));
+    EXPECT_FALSE(Enabled(fireRate));
+    EXPECT_TRUE(Enabled(income));
 }
 
 TEST_F(UpgradeButtonTest, PricesUseTheShortFormAndLevelsCountFromOne) {
