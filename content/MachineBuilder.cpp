@@ -47,6 +47,17 @@ GameObject* AddMark(GameObject& marks, const std::string& name, std::shared_ptr<
     return mark;
 }
 
+// "NoodleWall" moved down by half its height, so its middle is at its origin.
+std::shared_ptr<Mesh> CentredWallMesh() {
+    static const std::shared_ptr<Mesh> mesh = [] {
+        std::shared_ptr<Mesh> m = engine::Mesh::Named("NoodleWall")->Clone();
+        for (Vector3& v : m->vertices) v.y -= kWallHeight / 2;
+        m->MarkChanged();
+        return m;
+    }();
+    return mesh;
+}
+
 MachineNoodleWall* BuildWall(const WallPlacement& placement, const engine::Spline& track,
                              engine::Transform* parent) {
     const Vector3 at = track.EvaluatePosition(placement.percent) + Vector3{placement.offset, 0, 0};
@@ -55,11 +66,13 @@ MachineNoodleWall* BuildWall(const WallPlacement& placement, const engine::Splin
     const Vector3 size{placement.width, kWallHeight, kWallDepth};
     const Vector3 centre{0, kWallHeight / 2, 0};
 
-    // The hole effect works in the space of the object that draws the wall, which its x scale widens.
+    // The hole effect works in the space of the object that draws the wall, which its x scale widens. It
+    // measures holes from that object's position, so the object stands at the wall's middle height, where
+    // the gun and its noodles pass, and draws the wall about it.
     GameObject* hole =
-        AddMeshLook(*root, "Hole", TrackMesh("NoodleWall"), {MakeMaterial("WallHole", palette::kNoodleWall)},
-                    {{placement.width / kNoodleWallMeshWidth, 1, 1}});
-    AddTrigger(*hole, {kNoodleWallMeshWidth, kWallHeight, kWallDepth}, centre);
+        AddMeshLook(*root, "Hole", CentredWallMesh(), {MakeMaterial("WallHole", palette::kNoodleWall)},
+                    {{placement.width / kNoodleWallMeshWidth, 1, 1}, centre});
+    AddTrigger(*hole, {kNoodleWallMeshWidth, kWallHeight, kWallDepth}, {});
     hole->AddComponent<MachineWallShader>()->Renderer = hole->GetComponent<engine::MeshRenderer>();
 
     GameObject* gate = GameObject::Create("Gate", root->transform());

@@ -47,16 +47,21 @@ void MachineWallShader::OnTriggerEntered(engine::Collider* other) {
     }
 }
 
+float MachineWallShader::HoleDivisor() const {
+    return engine::LerpUnclamped(1.0f, 3.0f, std::clamp(transform()->localScale().x, 0.0f, 1.0f));
+}
+
 engine::Vector3 MachineWallShader::HolePosition(engine::Vector3 c) const {
-    const float divisor =
-        engine::LerpUnclamped(1.0f, 3.0f, std::clamp(transform()->localScale().x, 0.0f, 1.0f));
-    return WallHoleCentre(*transform(), c, HOLE_SHIFT, divisor);
+    return WallHoleCentre(*transform(), c, HOLE_SHIFT, HoleDivisor());
 }
 
 void MachineWallShader::WallHolePosition(engine::Vector3 centre, HoleKind kind) {
     if (!Renderer) return;
     std::shared_ptr<Material> material = Renderer->material();
     material->SetVector(HitPointVector(), {centre.x, centre.y, centre.z, 0.0f});
+    // The renderer maps the wall's points the same way to find where the hole falls.
+    material->SetFloat(engine::Material::PropertyId("_HoleShift"), HOLE_SHIFT);
+    material->SetFloat(engine::Material::PropertyId("_HoleDivisor"), HoleDivisor());
     Renderer->SetMaterial(material);
     WallHoleTween(kind);
 }

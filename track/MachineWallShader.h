@@ -32,6 +32,8 @@ class MachineWallShader : public engine::Component {
 
     // The hole centre for a contact at world point `c`.
     engine::Vector3 HolePosition(engine::Vector3 c) const;
+    // The x divisor of the hole space: 1 + 2 s.x for an x scale s.x in 0..1.
+    float HoleDivisor() const;
     bool didPlayerInteract() const { return _didPlayerInteracted; }
 
     void OnCreate() override;

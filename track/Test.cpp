@@ -53,6 +53,9 @@ void Test::WallHole(engine::Vector3 centre) {
     if (!Renderer) return;
     std::shared_ptr<Material> material = Renderer->material();
     material->SetVector(HitPointVector(), {centre.x, centre.y, centre.z, 0.0f});
+    // The renderer maps the wall's points the same way to find where the hole falls.
+    material->SetFloat(engine::Material::PropertyId("_HoleShift"), HOLE_SHIFT);
+    material->SetFloat(engine::Material::PropertyId("_HoleDivisor"), HOLE_DIVISOR);
     Renderer->SetMaterial(material);
     // Holes are not killed here, so each keeps its own working value.
     auto slider = std::make_shared<float>(material->GetFloat(Slider()));

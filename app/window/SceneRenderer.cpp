@@ -49,6 +49,8 @@ struct PropertyIds {
     int slider = engine::Material::PropertyId("_slider");
     int outerRadius = engine::Material::PropertyId("_OutterRadious");
     int circleSize = engine::Material::PropertyId("_CircleSize");
+    int holeShift = engine::Material::PropertyId("_HoleShift");
+    int holeDivisor = engine::Material::PropertyId("_HoleDivisor");
 };
 
 const PropertyIds& Ids() {
@@ -73,8 +75,12 @@ void ShaderFloats(const engine::Material& m, ShaderKind kind, float lowest, floa
         case ShaderKind::WallHole: {
             const Vector4 hit = m.GetVector(ids.hitPoint);
             a = {hit.x, hit.y, hit.z, m.GetFloat(ids.slider)};
+            // Without a divisor the hit point is a world point; with one it is in the wall's hole space.
+            const bool holeSpace = m.HasProperty(ids.holeDivisor) && m.GetFloat(ids.holeDivisor) > 0.0f;
             b = {m.HasProperty(ids.outerRadius) ? m.GetFloat(ids.outerRadius) : 0.15f,
-                 m.HasProperty(ids.circleSize) ? m.GetFloat(ids.circleSize) : 1.0f, 0, 0};
+                 m.HasProperty(ids.circleSize) ? m.GetFloat(ids.circleSize) : 1.0f,
+                 holeSpace ? m.GetFloat(ids.holeShift) : 0.0f,
+                 holeSpace ? m.GetFloat(ids.holeDivisor) : -1.0f};
             break;
         }
         case ShaderKind::Belt: {

@@ -23,6 +23,8 @@ out vec4 vColor;
 out vec3 vLocal;
 flat out vec4 vParamA;
 flat out vec4 vParamB;
+flat out vec3 vScale;
+flat out vec3 vInverseX;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     mat3 m = mat3(iModel);
@@ -37,13 +39,16 @@ void main() {
     vLocal = aPos;
     vParamA = iParamA;
     vParamB = iParamB;
+    vScale = vec3(length(m[0]), length(m[1]), length(m[2]));
+    // A wall's hole space shifts world x: what a world step along x is in the mesh's own space.
+    vInverseX = uKind == 2 ? inverse(m) * vec3(1.0, 0.0, 0.0) : vec3(0.0);
     gl_Position = uViewProj * world;
 }
 )";
 
 // Kinds: 0 plain lit colour with alpha, 1 noodle fill along local y (A: fill level, the submesh's lowest and
-// highest y; B: the empty part's colour), 2 wall with a hole (A: world hit point, slider; B: rim width,
-// circle size), 3 belt with scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
+// highest y; B: the empty part's colour), 2 wall with a hole (A: hit point, slider; B: rim width, circle
+// size, x shift and divisor of the hole space, or a negative divisor for a world hit point), 3 belt with scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
 const char* const kMeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -52,6 +57,8 @@ in vec4 vColor;
 in vec3 vLocal;
 flat in vec4 vParamA;
 flat in vec4 vParamB;
+flat in vec3 vScale;
+flat in vec3 vInverseX;
 uniform int uKind;
 uniform int uFillPass;
 uniform vec3 uLightDir;
@@ -93,11 +100,21 @@ void main() {
             if (level - h < 0.02) base.rgb = mix(base.rgb, vec3(1.0), 0.3);
         }
     } else if (uKind == 2) {
-        float d = distance(vWorld, vParamA.xyz);
+        vec3 at = vWorld;
+        if (vParamB.w > 0.0) {
+            // The hole space of the game's walls: q = ((x - shift s.x) / divisor, y, z) taken into the
+            // wall's own space, then scaled back by s with x and y turned round.
+            float dx = (vWorld.x - vParamB.z * vScale.x) / vParamB.w - vWorld.x;
+            vec3 p = vLocal + dx * vInverseX;
+            at = vec3(-vScale.x * p.x, -vScale.y * p.y, vScale.z * p.z);
+        }
+        float d = distance(at, vParamA.xyz);
         float slider = clamp(vParamA.w, 0.0, 1.0);
-        float hole = vParamB.y * slider;
+        // The game's walls size their holes in units of 0.35 m of hole space.
+        float unit = vParamB.w > 0.0 ? 0.35 : 1.0;
+        float hole = vParamB.y * slider * unit;
         if (d < hole) discard;
-        float rim = hole + vParamB.x * slider;
+        float rim = hole + vParamB.x * slider * unit;
         if (d < rim) base.rgb *= 0.55;
     } else if (uKind == 3) {
         float stripe = step(0.5, fract((vUv.y + vParamA.y) * 6.0));
