@@ -1,5 +1,6 @@
 #include "content/LevelFile.h"
 
+#include "content/EndGameLayoutReader.h"
 #include "content/JsonReader.h"
 #include "content/TrackLayoutReader.h"
 
@@ -21,6 +22,7 @@ LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string
     if (layout.name != sceneName)
         name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
     layout.track = ReadTrackLayout(root);
+    ReadEndGameLayout(root, layout);
     return layout;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // One level's layout, read from assets/levels/<scene>.json before anything of the scene is built.
-//   { "name": "Level1", "version": 1, "track": {...}, "items": [...], "movement": {...}, "clamp": {...} }
-// The runner part (track, items along it, movement and clamp data) is described in TrackLayout.h.
+//   { "name": "Level1", "version": 1, "track": {...}, "items": [...], "movement": {...}, "clamp": {...},
+//     "endGame": {...}, "money": [...] }
+// The runner part (track, items along it, movement and clamp data) is described in TrackLayout.h, the end
+// game and the money pickups in EndGameLayout.h.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "content/EndGameLayout.h"
 #include "content/TrackLayout.h"
 
 namespace content {
@@ -15,6 +20,8 @@ struct LevelLayout {
     std::string name;
     int version = kVersion;
     TrackLayout track;
+    std::optional<EndGameLayout> endGame;  // none in a level that ends at a finish
+    std::vector<MoneyRow> money;
 };
 
 // Throws content::DataError naming the file, the JSON path and the reason.

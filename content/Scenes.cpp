@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/BootCameras.h"
+#include "content/EndGameBuilder.h"
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
@@ -54,7 +55,7 @@ void BuildLevel(const std::string& sceneName) {
     engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
     auto* info = root->AddComponent<LevelInfo>();
     info->layout = std::move(layout);
-    BuildTrack(info->layout.track, root->transform());
+    BuildEndGame(info->layout, BuildTrack(info->layout.track, root->transform()), root->transform());
     root->SetActive(true);
 }
 
