@@ -1,5 +1,6 @@
 #include "content/EndGameHeadParts.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@
 #include "endgame/EndGameHeadTween.h"
 #include "endgame/EndGameHeadUI.h"
 #include "endgame/EndGameNoodle.h"
-#include "endgame/HeadMouthPose.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/Collider.h"
@@ -29,8 +30,6 @@ using engine::Vector3;
 
 namespace {
 
-// Where the head meshes' jaw hinges, in their own space.
-constexpr Vector3 kJawHinge{0.0f, 0.55f, 0.3f};
 constexpr int kStaticNoodleKinds = 4;
 constexpr int kStrandCount = 6;
 constexpr float kStrandRing = 0.16f;  // metres around the mouth
@@ -76,14 +75,6 @@ const engine::Template& HeartEffectTemplate() {
     return *engine::TemplateRegistry::Find(kName);
 }
 
-// A half of the face turning about the hinge: the pivot sits on the hinge, the mesh hangs from it.
-engine::Transform* AddHalf(GameObject& face, const char* name, const char* mesh) {
-    GameObject* pivot = GameObject::Create(name, face.transform());
-    pivot->transform()->SetLocalPosition(kJawHinge);
-    AddLook(*pivot, engine::Mesh::Named(mesh), engine::Color::white(), Vector3::one(), kJawHinge * -1.0f);
-    return pivot->transform();
-}
-
 EndGameNoodle* AddStrands(GameObject& head) {
     GameObject* strands = GameObject::Create("Strands", head.transform());
     // Out of the open mouth, which tips back towards the head's centre.
@@ -125,13 +116,11 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     face->transform()->SetLocalPosition({0.0f, -kHeadMouthHeight, 0.0f});
     face->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     face->transform()->SetLocalScale(Vector3::one() * kHeadScale);
-    auto* pose = go->AddComponent<HeadMouthPose>();
-    pose->Face = face->transform();
-    pose->Top = AddHalf(*face, "Top", "HeadTop");
-    pose->Jaw = AddHalf(*face, "Jaw", "HeadJaw");
+    // The renderer opens the mouth between the two from the Animator's triggers.
+    AddLook(*face, engine::Mesh::Named("HeadTop"), engine::Color::white());
+    AddLook(*face, engine::Mesh::Named("HeadJaw"), engine::Color::white());
 
     auto* animator = go->AddComponent<engine::Animator>();
-    pose->Animator = animator;
     auto* animation = go->AddComponent<EndGameHeadAnimation>();
     animation->Events = events;
     animation->Animator = animator;

@@ -1,11 +1,11 @@
 #pragma once
 // The end-game head as it stands in a level, built under its spot (the head's parent):
 //   EndGameHead  EndGameHead, EndGameHeadEvents, EndGameHeadAnimation + Animator ("Eat", "MouthUp"),
-//                EndGameHeadTween, EndGameHeadUI, HeadMouthPose; the trigger that eats projectiles.
+//                EndGameHeadTween, EndGameHeadUI; the trigger that eats projectiles.
 //                Its origin is at mouth height and its +z is where it looks, so a bottle's jump to
 //                (0, 0, 1) in its space ends at its lips.
-//     Face       the face ("HeadTop" and "HeadJaw", which look along -z, turned to look along +z)
-//       Top, Jaw   the two halves, each turning about the jaw's hinge
+//     Face       the face ("HeadTop" and "HeadJaw", which look along -z, turned to look along +z); the
+//                renderer opens its mouth from the Animator's "Eat" and "MouthUp"
 //     Noodles    where eaten noodles pile up, at its feet in front of it
 //     Effects    where heart effects appear, around the face
 //     Strands    EndGameNoodle: six "NoodleStrand"s ("NoodleFill"), inactive, rising out of the mouth
