@@ -1,5 +1,6 @@
 #include "HeadlessHost.h"
 #include "app/GameStart.h"
+#include "app/QuitSignal.h"
 
 #include <string>
 
@@ -16,6 +17,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::FILE* out)
     : options_(std::move(options)), out_(out) {}
 
 int HeadlessHost::Run() {
+    InstallQuitSignals();
+    lock_ = LockDataFolder(options_.dataDir);
+    if (!lock_) return kExitFolderInUse;
     world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
     if (options_.pressAt) {
         auto script = std::make_shared<engine::ScriptedInput>();
@@ -51,8 +55,14 @@ void HeadlessHost::Play() {
         return world_->time().frameCount() >= options_.frames;
     };
     bool nextPending = options_.nextAt.has_value();
-    while (!finished()) {
+    double nextPause = options_.pauseEvery ? *options_.pauseEvery : 0.0;
+    while (!finished() && !QuitSignalled() && !engine::App::quitRequested()) {
         world_->Step(kFrameTime);
+        if (options_.pauseEvery && world_->time().unscaledTime() >= nextPause - 1e-6) {
+            nextPause += *options_.pauseEvery;
+            world_->SendAppPause(true);
+            world_->SendAppPause(false);
+        }
         if (nextPending && world_->time().time() >= *options_.nextAt - 1e-6) {
             nextPending = false;
             if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/io/FolderLock.h"
 #include "engine/object/World.h"
 
 struct HeadlessOptions {
@@ -18,6 +19,9 @@ struct HeadlessOptions {
     std::optional<double> pressAt;  // a scripted press at the screen centre
     // Stands in for the success panel's next button until the UI exists: LoadNextLevel at this game time.
     std::optional<float> nextAt;
+    // The app goes to the background and straight back every this many seconds of game time, as a phone
+    // app does when the player glances at another one: the game saves each time.
+    std::optional<float> pauseEvery;
 };
 
 class HeadlessHost {
@@ -26,7 +30,8 @@ class HeadlessHost {
     static constexpr double kPressLength = 0.1;
 
     explicit HeadlessHost(HeadlessOptions options, std::FILE* out = stdout);
-    // Boots and plays; returns the process exit code (non-zero when any error was logged).
+    // Boots and plays until the time is up, SIGINT or SIGTERM; returns the process exit code (non-zero
+    // when any error was logged, kExitFolderInUse when another instance holds the data folder).
     int Run();
 
   private:
@@ -37,5 +42,6 @@ class HeadlessHost {
 
     HeadlessOptions options_;
     std::FILE* out_;
+    std::unique_ptr<engine::io::FolderLock> lock_;
     std::unique_ptr<engine::World> world_;
 };

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
                  "Print each game, level and scene event with its game time");
     cli.add_option("--press-at", pressAt, "Press the screen centre at this time (seconds)")
         ->check(CLI::NonNegativeNumber);
+    float pauseEvery = 0.0f;
+    cli.add_option("--pause-every", pauseEvery,
+                   "Headless: go to the background and straight back every S seconds of game time (saves)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--next-at", nextAt,
                    "Go on to the next level at this time (seconds), as the next button does")
         ->check(CLI::NonNegativeNumber);
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
     if (cli.count("--seconds")) options.seconds = seconds;
     if (cli.count("--press-at")) options.pressAt = pressAt;
     if (cli.count("--next-at")) options.nextAt = nextAt;
+    if (cli.count("--pause-every")) options.pauseEvery = pauseEvery;
     options.dataDir = dataDir;
     return HeadlessHost(options).Run();
 }

@@ -1,16 +1,12 @@
 #include "content/JsonReader.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 
 namespace content {
-
-DataError::DataError(std::string file, std::string path, std::string reason)
-    : std::runtime_error(file + ": at " + path + ": " + reason),
-      file_(std::move(file)),
-      path_(std::move(path)),
-      reason_(std::move(reason)) {}
 
 JsonValue::JsonValue(const nlohmann::json& value, std::string file, std::string path)
     : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
@@ -56,6 +52,9 @@ std::string JsonValue::NonEmptyString() const {
 
 int JsonValue::Int() const {
     Expect(value_->is_number_integer(), "an integer");
+    if (value_->is_number_unsigned() &&
+        value_->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+        Fail("integer out of range");
     const auto v = value_->get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         Fail("integer out of range");
@@ -73,21 +72,15 @@ bool JsonValue::Bool() const {
 }
 
 JsonDocument JsonDocument::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string(), "$", "cannot be read (missing or not accessible)");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string error;
+    std::optional<std::string> text = engine::io::ReadFile(file, &error);
+    if (!text) throw DataError(file.string(), "$", "cannot be read (" + error + ")");
+    return Parse(*text, file.string());
 }
 
 JsonDocument JsonDocument::Parse(const std::string& text, const std::string& fileName) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(fileName, "$", "malformed JSON at byte " + std::to_string(e.byte));
-    }
-    return JsonDocument(std::make_shared<const nlohmann::json>(std::move(json)), fileName);
+    return JsonDocument(std::make_shared<const nlohmann::json>(engine::io::ParseJson(text, fileName)),
+                        fileName);
 }
 
 }  // namespace content

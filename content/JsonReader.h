@@ -7,26 +7,16 @@
 //   for (const JsonValue& item : doc.root().Field("levels").Items()) ...
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/DataError.h"
+
 namespace content {
 
-class DataError : public std::runtime_error {
-  public:
-    DataError(std::string file, std::string path, std::string reason);
-    const std::string& file() const { return file_; }
-    const std::string& path() const { return path_; }
-    const std::string& reason() const { return reason_; }
-
-  private:
-    std::string file_;
-    std::string path_;
-    std::string reason_;
-};
+using DataError = engine::io::DataError;
 
 class JsonValue {
   public:
@@ -58,7 +48,8 @@ class JsonValue {
 
 class JsonDocument {
   public:
-    // Reads and parses the file; a missing file or a syntax error is a DataError too.
+    // Reads and parses the file; a missing, unreadable or oversized file and any JSON failure are a
+    // DataError too.
     static JsonDocument Load(const std::filesystem::path& file);
     static JsonDocument Parse(const std::string& text, const std::string& fileName);
 

@@ -7,7 +7,10 @@
 namespace content {
 
 LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string& sceneName) {
-    JsonDocument doc = JsonDocument::Load(file);
+    return ReadLevelLayout(JsonDocument::Load(file), sceneName);
+}
+
+LevelLayout ReadLevelLayout(const JsonDocument& doc, const std::string& sceneName) {
     JsonValue root = doc.root();
     LevelLayout layout;
 

@@ -26,5 +26,8 @@ struct LevelLayout {
 
 // Throws content::DataError naming the file, the JSON path and the reason.
 LevelLayout LoadLevelLayout(const std::filesystem::path& file, const std::string& sceneName);
+class JsonDocument;
+// The same from a parsed document.
+LevelLayout ReadLevelLayout(const JsonDocument& doc, const std::string& sceneName);
 
 }  // namespace content

@@ -16,7 +16,10 @@ Orv::LevelType ParseLevelType(const JsonValue& value) {
 }  // namespace
 
 std::shared_ptr<Orv::LevelData> LoadLevelList(const std::filesystem::path& file) {
-    JsonDocument doc = JsonDocument::Load(file);
+    return ReadLevelList(JsonDocument::Load(file));
+}
+
+std::shared_ptr<Orv::LevelData> ReadLevelList(const JsonDocument& doc) {
     JsonValue levels = doc.root().Field("levels");
     auto data = std::make_shared<Orv::LevelData>();
     std::set<std::string> seen;

@@ -11,6 +11,10 @@ namespace content {
 
 inline constexpr const char* kLevelListFile = "levels.json";
 
+class JsonDocument;
+
 std::shared_ptr<Orv::LevelData> LoadLevelList(const std::filesystem::path& file);
+// The same from a parsed document.
+std::shared_ptr<Orv::LevelData> ReadLevelList(const JsonDocument& doc);
 
 }  // namespace content

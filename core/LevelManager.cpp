@@ -7,6 +7,7 @@
 #include "core/PlayerPrefKeys.h"
 #include "core/SceneController.h"
 #include "engine/settings/App.h"
+#include "engine/settings/Log.h"
 
 using Orv::Utilities::PlayerPrefKeys;
 
@@ -49,11 +50,18 @@ int LevelManager::LevelIndex() const {
     Orv::Core::GameConfig config;
     const int count = LevelCount();
     int i = engine::Settings::GetInt(PlayerPrefKeys::LastLevel, 0);
+    if (i < 0) {
+        // Left as it is, no level could ever load again; the repair is written so it is reported once.
+        engine::Log::Error(std::string("\"") + PlayerPrefKeys::LastLevel + "\" holds " + std::to_string(i) +
+                           ", which is no level index; playing from the first level");
+        engine::Settings::SetInt(PlayerPrefKeys::LastLevel, 0);
+        i = 0;
+    }
     if (i > count - 1) {
         config.SetIsLooping(true);
         i = 0;
     }
-    if (!config.IsLooping() || i < 0) return i;
+    if (!config.IsLooping()) return i;
     // A tutorial at the end of the list wraps round to the first non-tutorial level rather than running off
     // the end; a list of tutorials only stops after one round.
     for (int step = 0; step < count && LevelData->Levels[static_cast<size_t>(i)].IsTutorial(); ++step)

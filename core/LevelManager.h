@@ -18,7 +18,8 @@ class LevelManager : public Orv::Utilities::Singleton<LevelManager> {
     void LoadPreviousLevel();
 
     // Backed by "LastLevel". Reading past the last level switches looping on and starts again at 0;
-    // while looping, tutorial levels are skipped (the skip is not written back).
+    // while looping, tutorial levels are skipped (the skip is not written back). A stored index below 0 is
+    // logged and replaced by 0.
     int LevelIndex() const;
     void SetLevelIndex(int value);
     // Throws std::out_of_range naming LevelIndex when the index is outside the level list.

@@ -1,5 +1,6 @@
 #include "save/IdleStat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/settings/App.h"
@@ -7,7 +8,7 @@
 namespace Orv::IncrimantalIdleSystem {
 
 int IdleStat::Level() const {
-    return engine::Settings::GetInt(StatID, 0);
+    return std::clamp(engine::Settings::GetInt(StatID, 0), 0, kMaxLevel);
 }
 
 void IdleStat::SetLevel(int level) const {
@@ -18,7 +19,8 @@ double IdleStat::CurrentCost() const {
     int level = Level();
     float factor =
         static_cast<float>(std::pow(static_cast<double>(CostMultiplier), static_cast<double>(level)));
-    float cost = InitialCost * factor;
+    // A free stat stays free at levels whose factor no float holds (0 times infinity would be NaN).
+    float cost = InitialCost == 0.0f ? 0.0f : InitialCost * factor;
     return static_cast<double>(std::nearbyint(cost));  // the default rounding mode: half to even
 }
 

@@ -15,9 +15,14 @@ struct IdleStat {
     float CostMultiplier = 1.1f;                               // price factor per level
     Orv::ExchangeType ExchangeType = Orv::ExchangeType::Coin;  // the currency that pays for levels
 
+    // Far beyond any level coins can buy; a stored level is read within 0 to kMaxLevel, so the level
+    // plus one (the next level, shown on the upgrade buttons) never overflows.
+    static constexpr int kMaxLevel = 1000000;
+
     int Level() const;
     void SetLevel(int level) const;
-    // InitialCost * CostMultiplier^Level in single precision, rounded half to even.
+    // InitialCost * CostMultiplier^Level in single precision, rounded half to even; infinite (never
+    // affordable) where the power leaves the float range, 0 at every level when InitialCost is 0.
     double CurrentCost() const;
     // InitialValue + UpgradeMultiplier * Level in single precision.
     double CurrentValue() const;

@@ -1,5 +1,7 @@
 #include "save/IdleStatComponents.h"
 
+#include <algorithm>
+
 #include "core/FrameworkEventManager.h"
 
 namespace Orv::IncrimantalIdleSystem {
@@ -10,7 +12,7 @@ void IdleStatObjectBase::OnActivate() {
 }
 
 void IdleStatUpgraderBase::UpgradeStat() {
-    idleStat.SetLevel(idleStat.Level() + 1);
+    idleStat.SetLevel(std::min(idleStat.Level() + 1, IdleStat::kMaxLevel));
     Orv::Core::EventManager::OnStatUpdated.Raise(idleStat.StatID);
 }
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataError.h"
+#include "engine/io/JsonText.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
 
@@ -112,13 +114,9 @@ IdleStatLoadResult ParseIdleStats(const std::string& text, const std::string& fi
     Checker check(fileName);
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        check.Fail("byte " + std::to_string(e.byte), std::string("not valid JSON (") + e.what() + ")");
-        result.errors = std::move(check.errors);
-        return result;
-    } catch (const nlohmann::json::exception& e) {
-        check.Fail("/", std::string("not valid JSON (") + e.what() + ")");
+        root = engine::io::ParseJson(text, fileName);
+    } catch (const engine::io::DataError& e) {
+        check.Fail(e.path(), e.reason());
         result.errors = std::move(check.errors);
         return result;
     }

@@ -23,11 +23,18 @@ void OfflineIncomeManager::OnCreate() {
 }
 
 std::optional<double> OfflineIncomeManager::GetOfflineIncome() {
-    const std::string& text = OfflineIncomeData().LogoutDate();
-    if (text.empty()) return std::nullopt;
-    std::optional<engine::sdk::LocalDateTime> logout = engine::sdk::Culture::ParseDateTime(text);
-    if (!logout) return std::nullopt;
-    auto away = engine::sdk::LocalClock::Now() - *logout;
+    using engine::sdk::Culture;
+    using engine::sdk::LocalClock;
+    const OfflineIncomeRecord& record = OfflineIncomeData();
+    std::chrono::milliseconds away;
+    if (auto utc = Culture::ParseUtcStamp(record.LogoutDateUtc())) {
+        away = LocalClock::UtcNow() - *utc;
+    } else {
+        if (record.LogoutDate().empty()) return std::nullopt;
+        std::optional<engine::sdk::LocalDateTime> logout = Culture::ParseDateTime(record.LogoutDate());
+        if (!logout) return std::nullopt;
+        away = LocalClock::Now() - *logout;
+    }
     double minutes = std::chrono::duration<double, std::ratio<60>>(away).count();
     float amount = static_cast<float>(minutes * OFFLINE_INCOME_MULTIPLIER);
     amount = std::clamp(amount, 0.0f, MAXIMUM_OFFLINE_INCOME);
@@ -44,6 +51,8 @@ void OfflineIncomeManager::OnAppQuit() {
 
 void OfflineIncomeManager::SaveLogoutDate() {
     OfflineIncomeData().SetLogoutDate(engine::sdk::Culture::FormatDateTime(engine::sdk::LocalClock::Now()));
+    OfflineIncomeData().SetLogoutDateUtc(
+        engine::sdk::Culture::FormatUtcStamp(engine::sdk::LocalClock::UtcNow()));
     SaveLoadManager::SavePDP(OfflineIncomeData(), SAVE_FILE_NAME, PathPrefixes::PersistentDataPath);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Coins earned while the app was closed: 10 a minute since the last pause or quit, at most 50000. The
-// amount is worked out once, when the manager is created; the logout time is saved on pause and quit.
+// amount is worked out once, when the manager is created, from the record's UTC stamp (or, in a record
+// without one, its local text); the logout time is saved on pause and quit.
 #include <optional>
 #include <string>
 

@@ -48,7 +48,13 @@ void from_json(const nlohmann::json& j, PlayerData& data) {
         if (!value.is_number())
             throw std::invalid_argument("\"CurrencyData\".\"" + name + "\" is " + value.type_name() +
                                         ", not a number");
-        read[*type] = value.get<double>();
+        const double balance = value.get<double>();
+        // Nothing the game does makes these; a file holding one was damaged or edited.
+        if (!(balance >= 0.0 && balance <= PlayerData::kMaxBalance))
+            throw std::invalid_argument("\"CurrencyData\".\"" + name + "\" is " + value.dump() +
+                                        ", outside the balances the game keeps (0 to " +
+                                        nlohmann::json(PlayerData::kMaxBalance).dump() + ")");
+        read[*type] = balance;
     }
     data.CurrencyData() = std::move(read);
 }

@@ -13,6 +13,9 @@ using CurrencyMap = std::map<ExchangeType, double>;
 
 class PlayerData {
   public:
+    // The largest balance a record may hold: beyond 2^53 a double no longer counts single coins.
+    static constexpr double kMaxBalance = 9007199254740992.0;
+
     // A fresh record holds Coin = 0.
     PlayerData();
     // Copies hold their own balances.
@@ -32,7 +35,8 @@ class PlayerData {
     std::shared_ptr<CurrencyMap> currencyData;
 };
 
-// Balances are keyed by currency name; reading throws on unknown currencies and non-number balances.
+// Balances are keyed by currency name; reading throws on unknown currencies, non-number balances and
+// balances outside 0 to kMaxBalance.
 void to_json(nlohmann::json& j, const PlayerData& data);
 void from_json(const nlohmann::json& j, PlayerData& data);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 #include "engine/object/TypeName.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
@@ -37,6 +38,10 @@ std::optional<std::string> SaveLoadManager::ReadText(const std::string& path) {
     std::optional<std::string> text = engine::io::ReadFile(path, &error);
     if (!text) ReportUnreadable(path, error);
     return text;
+}
+
+nlohmann::json SaveLoadManager::ParseText(const std::string& text, const std::string& path) {
+    return engine::io::ParseJson(text, path);
 }
 
 void SaveLoadManager::WriteText(const std::string& path, const std::string& text) {

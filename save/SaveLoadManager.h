@@ -57,7 +57,7 @@ class SaveLoadManager {
         std::optional<std::string> text = ReadText(pathFileName);
         if (!text) return _default;
         try {
-            nlohmann::json json = nlohmann::json::parse(*text);
+            nlohmann::json json = ParseText(*text, pathFileName);
             if (json.is_null()) return std::nullopt;
             T record = _default;
             json.get_to(record);
@@ -70,6 +70,8 @@ class SaveLoadManager {
 
     // nullopt when there is no file (silently) or it cannot be read (logged and kept aside).
     static std::optional<std::string> ReadText(const std::string& path);
+    // Throws engine::io::DataError (file, byte, reason) for anything that is not JSON.
+    static nlohmann::json ParseText(const std::string& text, const std::string& path);
     static void WriteText(const std::string& path, const std::string& text);
     [[noreturn]] static void ThrowWriteError(const std::string& path, const std::string& error);
     static void ReportUnreadable(const std::string& path, const std::string& error);

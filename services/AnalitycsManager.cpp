@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Managers.h"
+#include "engine/math/SaturatingAdd.h"
 #include "engine/random/Guid.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Social.h"
@@ -13,7 +14,7 @@
 void AnalitycsManager::BeforeFirstFrame() {
     int count;
     if (engine::Settings::HasKey("UserID")) {
-        count = engine::Settings::GetInt("LoginCount", 1) + 1;
+        count = engine::SaturatingAdd(engine::Settings::GetInt("LoginCount", 1), 1);
     } else {
         engine::Settings::SetString("UserID", engine::Guid::NewGuid());
         count = 1;

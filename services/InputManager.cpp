@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace Orv::Core {
 
@@ -44,8 +45,9 @@ void InputManager::Update() {
     for (const engine::Touch& touch : touches)
         if (touch.phase == engine::TouchPhase::Began) OnTouch.Raise(input.touchCount());
 
-    // Nothing that lands on the UI counts as play input.
-    if (engine::EventSystem::IsPointerOverGameObject(-1)) return;
+    // Nothing that lands on the UI counts as play input, and before the UI scene is there nothing counts:
+    // a press then would start a level that does not exist yet.
+    if (!engine::UIEventSystem::current() || engine::EventSystem::IsPointerOverGameObject(-1)) return;
     for (const engine::Touch& touch : touches)
         if (engine::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
 

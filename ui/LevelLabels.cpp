@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/SceneController.h"
+#include "engine/math/SaturatingAdd.h"
 #include "engine/object/GameObject.h"
 #include "engine/settings/App.h"
 #include "engine/time/Time.h"
@@ -37,8 +38,9 @@ void LevelTextController::SetFakeLevelText() {
 }
 
 void LevelTextController::SetFakeLevel() {
-    engine::Settings::SetInt(PlayerPrefKeys::FakeLevel,
-                             engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1) + 1);
+    engine::Settings::SetInt(
+        PlayerPrefKeys::FakeLevel,
+        engine::SaturatingAdd(engine::Settings::GetInt(PlayerPrefKeys::FakeLevel, 1), 1));
 }
 
 engine::TextLabel* LevelTimeCounter::counterText() {

@@ -1,5 +1,6 @@
 #include "WindowOptions.h"
 #include "app/GameStart.h"
+#include "app/QuitSignal.h"
 
 #include <optional>
 
@@ -25,9 +26,7 @@ int RunWindow(WindowOptions) {
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +52,6 @@ static_assert(window_keys::kKeyDebugPanel == Orv::UI::DebugPanel::kToggleKey);
 namespace window {
 
 namespace {
-
-std::atomic<bool> g_quitSignal{false};
-extern "C" void OnQuitSignal(int) {
-    g_quitSignal = true;
-}
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -228,7 +222,7 @@ void Host::UpdateScreen() {
     }
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 0.0f;
     engine::Screen::Set(drawableWidth_, drawableHeight_, dpi);
 }
 
@@ -322,7 +316,7 @@ int Host::TakeScreenshot() {
     const float unscaledLimit = options_.screenshotAt * 2.0f + 30.0f;
     int steps = 0;
     while (world_->time().time() + frame * 0.5f < options_.screenshotAt &&
-           world_->time().unscaledTime() < unscaledLimit && !g_quitSignal) {
+           world_->time().unscaledTime() < unscaledLimit && !QuitSignalled()) {
         world_->Step(frame);
         if (++steps % 60 == 0) {
             SDL_Event e;
@@ -330,7 +324,7 @@ int Host::TakeScreenshot() {
         }
     }
     const auto simulated = std::chrono::steady_clock::now();
-    if (g_quitSignal) {
+    if (QuitSignalled()) {
         std::fprintf(stderr, "noodle-runner: interrupted before %.2f s; no screenshot written\n",
                      options_.screenshotAt);
         return 1;
@@ -399,8 +393,9 @@ int Host::TakeScreenshot() {
 
 int Host::Run() {
     // Installed first, so a signal during start-up still ends in a clean quit.
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    InstallQuitSignals();
+    auto lock = LockDataFolder(options_.dataDir);
+    if (!lock) return kExitFolderInUse;
     std::string error;
     if (!Open(error)) {
         SayNoWindow(error);
@@ -443,7 +438,7 @@ int Host::Run() {
                 quit_ = true;
             }
         }
-        while (!quit_ && !g_quitSignal && !engine::App::quitRequested()) {
+        while (!quit_ && !QuitSignalled() && !engine::App::quitRequested()) {
             if (session) session->PushDue(sessionClock, SDL_GetWindowID(window_));
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);

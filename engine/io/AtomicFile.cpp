@@ -1,12 +1,12 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine::io {
@@ -72,19 +72,67 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view contents) {
     return {};
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = fs::exists(path) ? "cannot open " + path.string() : "no file " + path.string();
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error, std::size_t maxBytes) {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
         return std::nullopt;
+    };
+    // Non-blocking, so opening a pipe with no writer returns at once; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return fail("no file " + path.string());
+        return fail(Errno(("cannot open " + path.string()).c_str()));
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path.string();
-        return std::nullopt;
+    struct stat info {};
+    std::string why;
+    std::string text;
+    const std::string tooLarge = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (::fstat(fd, &info) != 0) {
+        why = Errno(("cannot read " + path.string()).c_str());
+    } else if (!S_ISREG(info.st_mode)) {
+        why = path.string() + " is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = tooLarge;
+    } else {
+        text.resize(static_cast<size_t>(info.st_size));
+        size_t used = 0;
+        for (;;) {
+            // One byte more than allowed tells a file that grew past the cap.
+            if (text.size() < used + 1) text.resize(std::min(maxBytes + 1, std::max<size_t>(4096, used * 2)));
+            if (used > maxBytes) {
+                why = tooLarge;
+                break;
+            }
+            const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = Errno(("cannot read " + path.string()).c_str());
+                break;
+            }
+            if (n == 0) break;
+            used += static_cast<size_t>(n);
+        }
+        text.resize(used);
     }
-    return ss.str();
+    ::close(fd);
+    if (!why.empty()) return fail(std::move(why));
+    return text;
+}
+
+int SweepStaleTempFiles(const fs::path& folder) {
+    const std::string own = ".tmp-" + std::to_string(::getpid());
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0 || mark + 5 == name.size()) continue;
+        if (name.find_first_not_of("0123456789", mark + 5) != std::string::npos) continue;
+        if (name.compare(mark, std::string::npos, own) == 0) continue;
+        std::error_code removeEc;
+        if (it->is_regular_file(removeEc) && fs::remove(it->path(), removeEc)) ++removed;
+    }
+    return removed;
 }
 
 fs::path KeepAside(const fs::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // Files the game rewrites are replaced atomically: write a temp file beside the target, fsync it, rename
 // it over the target, fsync the folder. A crash at any moment leaves the old file or the new one.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +11,18 @@ namespace engine::io {
 
 // Returns an empty string on success, else the reason (the old file is then untouched).
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
-// Whole file as bytes; nullopt when it does not exist or cannot be read (reason in `error`).
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+// What a reader takes of one data file (saves, settings, level and stat files, remote config).
+inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
+
+// Whole file as bytes; nullopt when it does not exist or cannot be read (reason, naming the file, in
+// `error`). Only regular files are read, so a device or a pipe never blocks or fills memory, and a file
+// longer than `maxBytes` is refused.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                    std::size_t maxBytes = kMaxDataFileBytes);
+// Removes the temp files ("<name>.tmp-<pid>") that writes of other processes left in `folder` when they
+// were killed mid-write. Only safe while no other process writes there (the folder lock is held). Returns
+// how many were removed.
+int SweepStaleTempFiles(const std::filesystem::path& folder);
 // Moves an unreadable file aside ("<name>.corrupt-<n>") so nothing overwrites it; returns the new path,
 // or an empty path when it could not be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& path);

@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataError.h"
+#include "engine/io/JsonText.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
 
@@ -26,16 +28,17 @@ DesktopAnalytics::DesktopAnalytics(fs::path folder) : logPath_(folder / kLogFile
         return;
     }
     try {
-        nlohmann::json parsed = nlohmann::json::parse(*text);
-        if (!parsed.is_object()) {
-            Log::Warning("Remote config " + configPath.string() + ": the top level is not a JSON object");
-            return;
-        }
-        remoteConfig_ = std::move(parsed);
+        remoteConfig_ = ParseRemoteConfig(*text, configPath.string());
         configPending_ = true;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning("Remote config " + configPath.string() + ": " + e.what());
+    } catch (const io::DataError& e) {
+        Log::Warning(std::string("Remote config ") + e.what());
     }
+}
+
+nlohmann::json ParseRemoteConfig(const std::string& text, const std::string& file) {
+    nlohmann::json parsed = io::ParseJson(text, file);
+    if (!parsed.is_object()) throw io::DataError(file, "$", "the top level is not a JSON object");
+    return parsed;
 }
 
 void DesktopAnalytics::Poll() {
@@ -83,15 +86,20 @@ void DesktopAnalytics::Append(const nlohmann::json& record) {
         }
     }
     // One write per record: appends of whole lines do not interleave.
+    const off_t before = ::lseek(fd, 0, SEEK_END);
     ssize_t n = ::write(fd, line.data(), line.size());
-    if (n != static_cast<ssize_t>(line.size()))
+    if (n != static_cast<ssize_t>(line.size())) {
+        // A full disk takes part of a line; cut it off, or the next record would be glued to it.
+        if (n > 0 && before >= 0 && ::ftruncate(fd, before) != 0) checkedTail_ = false;
         Log::Warning("Analytics log " + logPath_.string() + ": a record could not be written");
+    }
     ::close(fd);
 }
 
 std::vector<nlohmann::json> ReadAnalyticsLog(const fs::path& path) {
     std::vector<nlohmann::json> out;
-    auto text = io::ReadFile(path);
+    // The log only grows; it is read back by tests and tools, never by the game.
+    auto text = io::ReadFile(path, nullptr, kMaxAnalyticsLogBytes);
     if (!text) return out;
     size_t pos = 0;
     int lineNo = 0;
@@ -103,12 +111,12 @@ std::vector<nlohmann::json> ReadAnalyticsLog(const fs::path& path) {
         ++lineNo;
         if (line.empty()) continue;
         try {
-            out.push_back(nlohmann::json::parse(line));
-        } catch (const nlohmann::json::exception& e) {
+            out.push_back(io::ParseJson(line, path.string()));
+        } catch (const io::DataError& e) {
             bool torn = last;  // complete records end with a newline
             if (!torn)
                 Log::Warning("Analytics log " + path.string() + " line " + std::to_string(lineNo) +
-                             " skipped: " + e.what());
+                             " skipped: at " + e.path() + ": " + e.reason());
         }
     }
     return out;

@@ -2,6 +2,7 @@
 // The analytics service: level progress, custom events with parameters, and a remote configuration whose
 // arrival is announced by an event. Desktop backend: one JSON object a line appended to analytics.jsonl
 // in the persistent folder; remote values from remote_config.json there.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -90,6 +91,11 @@ class RecordingAnalytics final : public AnalyticsBackend {
     }
     std::vector<Call> calls;
 };
+
+// The remote configuration file's content: a JSON object. Throws io::DataError naming the file otherwise.
+nlohmann::json ParseRemoteConfig(const std::string& text, const std::string& file);
+
+inline constexpr std::size_t kMaxAnalyticsLogBytes = 256u << 20;
 
 // Reads an analytics log: one object per line; a torn last line (a crash mid-append) is skipped, other
 // unreadable lines are skipped with a warning naming the file and line.

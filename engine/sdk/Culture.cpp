@@ -47,6 +47,34 @@ std::optional<LocalDateTime> Culture::ParseDateTime(std::string_view s) {
     return MakeLocalDateTime(y, mo, d, h, mi, se);
 }
 
+std::string Culture::FormatUtcStamp(UtcDateTime t) {
+    using namespace std::chrono;
+    auto day = floor<days>(t);
+    year_month_day ymd{day};
+    hh_mm_ss<seconds> hms{floor<seconds>(t - day)};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
+    return buf;
+}
+
+std::optional<UtcDateTime> Culture::ParseUtcStamp(std::string_view s) {
+    // yyyy-MM-ddTHH:mm:ssZ
+    if (s.size() != 20 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':' ||
+        s[19] != 'Z')
+        return std::nullopt;
+    int y, mo, d, h, mi, se;
+    if (!Digits(s, 0, 4, y) || !Digits(s, 5, 2, mo) || !Digits(s, 8, 2, d) || !Digits(s, 11, 2, h) ||
+        !Digits(s, 14, 2, mi) || !Digits(s, 17, 2, se))
+        return std::nullopt;
+    using namespace std::chrono;
+    year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    if (y < 1 || !ymd.ok() || h > 23 || mi > 59 || se > 59) return std::nullopt;
+    return UtcDateTime(MakeLocalDateTime(y, mo, d, h, mi, se).time_since_epoch());
+}
+
 std::string Culture::FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return FormatGeneral(value);
     if (decimals < 0) decimals = 0;

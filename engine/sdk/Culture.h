@@ -17,6 +17,11 @@ struct Culture {
     // Accepts exactly the form above with valid ranges; nullopt otherwise.
     static std::optional<LocalDateTime> ParseDateTime(std::string_view text);
 
+    // A moment in UTC whatever the culture: "yyyy-MM-ddTHH:mm:ssZ" (ISO 8601); the fraction is dropped.
+    static std::string FormatUtcStamp(UtcDateTime t);
+    // Accepts exactly the form above with valid ranges; nullopt otherwise.
+    static std::optional<UtcDateTime> ParseUtcStamp(std::string_view text);
+
     // Fixed-point with `decimals` digits, rounding the exact value half away from zero ("F2").
     static std::string FormatFixed(double value, int decimals);
     // The shortest text that reads back as the same value ("1234", "12.5", "1e+20").

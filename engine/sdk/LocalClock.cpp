@@ -25,6 +25,10 @@ LocalDateTime SystemClock::Now() const {
            ms;
 }
 
+UtcDateTime SystemClock::UtcNow() const {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
 ServiceSlot<Clock>& LocalClock::slot() {
     static ServiceSlot<Clock> slot([] { return std::make_shared<SystemClock>(); });
     return slot;

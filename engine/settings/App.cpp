@@ -40,12 +40,18 @@ std::filesystem::path DefaultPersistent(const std::string& company, const std::s
 
 std::string App::DefaultCompanyName() { return NOODLE_COMPANY_NAME; }
 
+std::filesystem::path App::PersistentDataPathFor(const AppConfig& config) {
+    if (!config.persistentDataPath.empty()) return config.persistentDataPath;
+    return DefaultPersistent(
+        config.companyName.empty() ? std::string(NOODLE_COMPANY_NAME) : config.companyName,
+        config.productName.empty() ? std::string(NOODLE_PRODUCT_NAME) : config.productName);
+}
+
 void App::Configure(const AppConfig& config) {
     AppState& s = State();
     s.company = config.companyName.empty() ? std::string(NOODLE_COMPANY_NAME) : config.companyName;
     s.product = config.productName.empty() ? std::string(NOODLE_PRODUCT_NAME) : config.productName;
-    s.persistent = config.persistentDataPath.empty() ? DefaultPersistent(s.company, s.product)
-                                                     : config.persistentDataPath;
+    s.persistent = PersistentDataPathFor(config);
     s.data = config.dataPath;
     s.streaming = config.streamingAssetsPath.empty() ? config.dataPath / "StreamingAssets"
                                                      : config.streamingAssetsPath;

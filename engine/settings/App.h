@@ -22,6 +22,8 @@ public:
 
     // Sets the folders and opens the settings store of the persistent folder.
     static void Configure(const AppConfig& config);
+    // The persistent folder Configure would choose, without touching anything.
+    static std::filesystem::path PersistentDataPathFor(const AppConfig& config);
     static const std::string& companyName();
     static const std::string& productName();
     static const std::filesystem::path& persistentDataPath();

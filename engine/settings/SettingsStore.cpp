@@ -1,6 +1,11 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataError.h"
+#include "engine/io/JsonText.h"
 #include "engine/settings/Log.h"
 
 namespace engine {
@@ -18,14 +23,14 @@ void SettingsStore::Load() {
         reason = error;
     } else {
         try {
-            nlohmann::json parsed = nlohmann::json::parse(*text);
+            nlohmann::json parsed = io::ParseJson(*text, path_.string());
             if (parsed.is_object()) {
                 data_ = std::move(parsed);
                 return;
             }
             reason = "not a JSON object";
-        } catch (const nlohmann::json::exception& e) {
-            reason = e.what();
+        } catch (const io::DataError& e) {
+            reason = "at " + e.path() + ": " + e.reason();
         }
     }
     std::filesystem::path aside = io::KeepAside(path_);
@@ -39,13 +44,23 @@ bool SettingsStore::HasKey(const std::string& key) const { return data_.contains
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = data_.find(key);
     if (it == data_.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int>();
+    // A value no int holds is as unreadable as text would be.
+    if (it->is_number_unsigned())
+        return it->get<unsigned long long>() <=
+                       static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                   ? it->get<int>()
+                   : defaultValue;
+    const long long v = it->get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
+    return static_cast<int>(v);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
     auto it = data_.find(key);
     if (it == data_.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(v);
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -80,7 +95,9 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (path_.empty()) return true;
-    std::string error = io::WriteFileAtomic(path_, data_.dump(2) + "\n");
+    // Text that is not UTF-8 is written replaced rather than failing the whole store.
+    std::string error = io::WriteFileAtomic(
+        path_, data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (!error.empty()) {
         Log::Error("Settings could not be saved: " + error);
         return false;

@@ -15,6 +15,7 @@ public:
     explicit SettingsStore(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const;
+    // A stored value of another kind, or one the type cannot hold, reads as the default.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;

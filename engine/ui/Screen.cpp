@@ -21,7 +21,8 @@ float Screen::dpi() {
 void Screen::Set(int width, int height, float dpi) {
     g_width = width > 0 ? width : 1;
     g_height = height > 0 ? height : 1;
-    g_dpi = dpi > 0 ? dpi : 96.0f;
+    // 0 is what a screen that does not know its density reports; readers choose their own fallback.
+    g_dpi = dpi > 0 ? dpi : 0.0f;
 }
 
 }  // namespace engine

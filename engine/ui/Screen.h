@@ -1,5 +1,6 @@
 #pragma once
-// The screen (window) size in pixels and its dots per inch. The front-end keeps it current.
+// The screen (window) size in pixels and its dots per inch (0 when the screen does not report it). The
+// front-end keeps it current.
 
 namespace engine {
 

@@ -64,7 +64,7 @@ TEST_F(LevelFilesTest, TheShippedLevelListHasATutorialThenFourLevels) {
 TEST_F(LevelFilesTest, ABadLevelListNamesFilePlaceAndReason) {
     const std::vector<BadFile> cases = {
         {nullptr, "$", "cannot be read"},
-        {"{ \"levels\": [", "$", "malformed JSON"},
+        {"{ \"levels\": [", "byte 14", "malformed JSON"},
         {"{}", "$", "missing field \"levels\""},
         {"{\"levels\": {}}", "$.levels", "expected an array"},
         {"{\"levels\": []}", "$.levels", "at least one level"},
@@ -85,7 +85,7 @@ TEST_F(LevelFilesTest, ABadLevelListNamesFilePlaceAndReason) {
 TEST_F(LevelFilesTest, ABadLevelFileNamesFilePlaceAndReason) {
     const std::vector<BadFile> cases = {
         {nullptr, "$", "cannot be read"},
-        {"{\"name\": \"Level1\", ", "$", "malformed JSON at byte"},
+        {"{\"name\": \"Level1\", ", "byte 20", "malformed JSON"},
         {"[1]", "$", "expected an object, found array"},
         {"{\"name\": \"Level1\"}", "$", "missing field \"version\""},
         {"{\"name\": \"Level1\", \"version\": \"1\"}", "$.version", "expected an integer, found string"},

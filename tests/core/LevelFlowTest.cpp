@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/PlayerPrefKeys.h"
@@ -76,14 +78,37 @@ TEST_F(LevelFlowTest, LoopingPastATrailingTutorialWrapsToTheFirstPlayableLevel) 
     EXPECT_EQ(m_.levels->LevelIndex(), 0);
 }
 
-TEST_F(LevelFlowTest, ANegativeStoredIndexIsReportedAndNothingLoads) {
-    Boot(kTutorialAndTwo);
-    Settings::SetInt(PlayerPrefKeys::LastLevel, -3);
-    EXPECT_THROW(m_.levels->CurrentLevel(), std::out_of_range);
-    Settings::SetInt(PlayerPrefKeys::IsLooping, 1);
-    EXPECT_EQ(m_.levels->LevelIndex(), -3);
-    EXPECT_THROW(m_.levels->LoadLastLevel(), std::out_of_range);
-    EXPECT_FALSE(m_.scenes->loadingInProgress());
+TEST_F(LevelFlowTest, AStoredIndexNoLevelHasIsReportedOnceAndPlayStartsAtTheFirstLevel) {
+    struct Case {
+        int stored;
+        bool looping;
+        const char* scene;  // the first level, a tutorial unless looping skips it
+        int stays;          // "LastLevel" afterwards
+        int errors;
+    };
+    const Case cases[] = {
+        {-3, false, "TutorialLevel", 0, 1},
+        {std::numeric_limits<int>::min(), false, "TutorialLevel", 0, 1},
+        {-1, true, "Level1", 0, 1},
+        // Past the end is the list's own rule: looping starts, at the first level that is no tutorial.
+        {std::numeric_limits<int>::max(), false, "Level1", std::numeric_limits<int>::max(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Settings::DeleteKey(PlayerPrefKeys::IsLooping);
+        RestartWorld();
+        Boot(kTutorialAndTwo);
+        if (c.looping) Settings::SetInt(PlayerPrefKeys::IsLooping, 1);
+        Settings::SetInt(PlayerPrefKeys::LastLevel, c.stored);
+        log_.Clear();
+        m_.levels->LoadLastLevel();
+        FinishLoad();
+        EXPECT_EQ(world().scenes().GetActiveScene().name(), c.scene);
+        EXPECT_EQ(Settings::GetInt(PlayerPrefKeys::LastLevel), c.stays);
+        EXPECT_EQ(log_.Count(engine::LogLevel::Error, "\"LastLevel\" holds"), c.errors);
+        m_.levels->LoadNextLevel();
+        EXPECT_EQ(log_.errors(), c.errors);
+    }
 }
 
 TEST_F(LevelFlowTest, PreviousFromTheFirstLevelGoesToTheLast) {

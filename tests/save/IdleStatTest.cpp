@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 
 #include "core/FrameworkEventManager.h"
@@ -73,6 +75,42 @@ TEST_F(IdleStatTest, UpgradesAreSharedByEveryHolderOfTheStat) {
     EXPECT_EQ(Orv::Core::EventManager::OnStatUpdated.listenerCount(), 0u);
 }
 
+TEST_F(IdleStatTest, StoredLevelsOutsideTheRangeReadAsTheNearestLevelAndUpgradesStopAtTheTop) {
+    struct Case {
+        int stored;
+        int read;
+        int afterUpgrade;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::max(), IdleStat::kMaxLevel, IdleStat::kMaxLevel},
+        {IdleStat::kMaxLevel, IdleStat::kMaxLevel, IdleStat::kMaxLevel},
+        {-5, 0, 1},
+        {std::numeric_limits<int>::min(), 0, 1},
+    };
+    auto* upgrader = world().CreateGameObject("Button")->AddComponent<IdleStatUpgraderBase>();
+    upgrader->idleStat = Stat("Income");
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::Settings::SetInt("Income", c.stored);
+        EXPECT_EQ(upgrader->IdleStat().Level(), c.read);
+        EXPECT_GE(upgrader->IdleStat().CurrentCost(), 0.0);
+        upgrader->UpgradeStat();
+        EXPECT_EQ(engine::Settings::GetInt("Income"), c.afterUpgrade);
+    }
+}
+
+TEST_F(IdleStatTest, CostsAtLevelsBeyondTheFloatRangeAreInfiniteOrFreeButNeverNaN) {
+    IdleStat stat = Stat();
+    stat.SetLevel(IdleStat::kMaxLevel);
+    EXPECT_EQ(stat.CurrentCost(), std::numeric_limits<double>::infinity());
+    stat.InitialCost = 0.0f;
+    EXPECT_EQ(stat.CurrentCost(), 0.0);
+    stat.CostMultiplier = 0.5f;
+    stat.InitialCost = 40.0f;
+    EXPECT_EQ(stat.CurrentCost(), 0.0);
+}
+
 TEST_F(IdleStatTest, ShippedStatsGetBetterWithEveryLevel) {
     IdleStatTable t = LoadIdleStats(testing_support::AssetsDir() / "data" / "idle_stats.json");
     EXPECT_EQ(log_.errors(), 0);
@@ -127,7 +165,7 @@ TEST_F(IdleStatTest, BadStatFilesNameFilePlaceAndReasonAndChangeNothing) {
         {R"({"Income":{"StatID":"Income","ExchangeType":"Invalid"},"FireRate":{"StatID":"FireRate"},"ShootRange":{"StatID":"ShootRange"}})",
          "/Income/ExchangeType: must name a currency"},
         {R"({"Income":{"StatID":"Income","InitialValue":1e999},"FireRate":{"StatID":"FireRate"},"ShootRange":{"StatID":"ShootRange"}})",
-         "/: not valid JSON"},
+         "byte 49: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         IdleStatLoadResult r = ParseIdleStats(c.text, "stats.json");

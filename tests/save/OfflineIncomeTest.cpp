@@ -78,11 +78,54 @@ TEST_F(OfflineIncomeTest, LogoutTimeIsSavedOnPauseAndQuitInTheInvariantForm) {
     EXPECT_FALSE(std::filesystem::exists(RecordFile())) << "resuming saves nothing";
     clock_->Set(MakeLocalDateTime(2026, 3, 4, 5, 6, 7) + 890ms);
     world().SendAppPause(true);
-    EXPECT_EQ(*engine::io::ReadFile(RecordFile()), R"({"LogoutDate":"03/04/2026 05:06:07"})");
+    EXPECT_EQ(*engine::io::ReadFile(RecordFile()),
+              R"({"LogoutDate":"03/04/2026 05:06:07","LogoutDateUtc":"2026-03-04T05:06:07Z"})");
     clock_->Advance(1h);
     world().SendAppQuit();
     EXPECT_EQ(manager->OfflineIncomeData().LogoutDate(), "03/04/2026 06:06:07");
     EXPECT_FALSE(manager->OfflineIncome().has_value()) << "worked out only when the manager is created";
+}
+
+TEST_F(OfflineIncomeTest, TimeAwayIsCountedInUtcSoANewTimeZonePaysNothing) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds newOffset;  // the device's UTC offset at the next start
+        std::chrono::milliseconds away;
+        double coins;
+    };
+    const Case cases[] = {
+        {"flown five hours east, straight back in", 5h, 0ms, 0},
+        {"flown east, half an hour away", 5h, 30min, 300},
+        {"flown three hours west, half an hour away", -3h, 30min, 300},
+        {"same zone, an hour away", 0h, 1h, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_->SetUtcOffset(1h);
+        clock_->Set(MakeLocalDateTime(2026, 12, 22, 21, 0, 0));
+        StartApp();
+        world().SendAppQuit();
+        clock_->SetUtcOffset(c.newOffset);
+        clock_->Advance(c.away);
+        EXPECT_EQ(*StartApp()->OfflineIncome(), c.coins);
+    }
+    clock_->SetUtcOffset(0h);
+}
+
+TEST_F(OfflineIncomeTest, ARecordWithoutAUsableUtcStampCountsFromItsLocalText) {
+    const char* records[] = {
+        R"({"LogoutDate":"12/22/2026 20:30:00"})",
+        R"({"LogoutDate":"12/22/2026 20:30:00","LogoutDateUtc":""})",
+        R"({"LogoutDate":"12/22/2026 20:30:00","LogoutDateUtc":"12/22/2026 20:30:00"})",
+        R"({"LogoutDate":"12/22/2026 20:30:00","LogoutDateUtc":null})",
+    };
+    for (const char* record : records) {
+        WriteRecord(record);
+        EXPECT_EQ(*StartApp()->OfflineIncome(), 300.0) << record;
+    }
+    WriteRecord(R"({"LogoutDate":"garbage","LogoutDateUtc":"2026-12-22T20:00:00Z"})");
+    EXPECT_EQ(*StartApp()->OfflineIncome(), 600.0) << "the stamp wins when it is there";
+    EXPECT_EQ(log_.errors(), 0);
 }
 
 TEST_F(OfflineIncomeTest, RecordsWithoutAUsableTimeGiveNoIncome) {

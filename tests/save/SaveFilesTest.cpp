@@ -65,7 +65,7 @@ TEST_F(SaveFilesTest, RecordsAreWrittenCompactlyWithMemberAndCurrencyNames) {
     offline.SetLogoutDate("12/22/2026 21:05:00");
     SaveLoadManager::SavePDP(offline, "OfflineIncomeData", PathPrefixes::PersistentDataPath);
     EXPECT_EQ(ReadRaw(dataDir_.path() / "Data_OfflineIncomeData.json"),
-              R"({"LogoutDate":"12/22/2026 21:05:00"})");
+              R"({"LogoutDate":"12/22/2026 21:05:00","LogoutDateUtc":""})");
     EXPECT_EQ(log_.errors(), 0);
 }
 
@@ -90,6 +90,8 @@ TEST_F(SaveFilesTest, ReadableOddFilesKeepTheFreshRecordsBalances) {
         {"null", "null", false, 0},
         {"byte-order mark before the text", "\xEF\xBB\xBF{\"CurrencyData\":{\"Coin\":7.0}}", true, 7},
         {"unknown members are ignored", R"({"CurrencyData":{"Coin":3},"Skin":1})", true, 3},
+        {"the largest balance kept", R"({"CurrencyData":{"Coin":9007199254740992}})", true,
+         PlayerData::kMaxBalance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +117,9 @@ TEST_F(SaveFilesTest, UnreadableFilesAreLoggedKeptAsideAndGiveTheDefault) {
         {"balance as text", R"({"CurrencyData":{"Coin":"250"}})"},
         {"balance null", R"({"CurrencyData":{"Coin":null}})"},
         {"unknown currency", R"({"CurrencyData":{"Gem":5}})"},
+        {"balance below 0", R"({"CurrencyData":{"Coin":-0.5}})"},
+        {"balance beyond what the game can pay", R"({"CurrencyData":{"Coin":9007199254740994}})"},
+        {"balance beyond a double", R"({"CurrencyData":{"Coin":1e400}})"},
         {"array", "[1,2]"},
         {"number", "42"},
     };

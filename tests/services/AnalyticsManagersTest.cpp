@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BootedManagers.h"
 #include "core/FrameworkEventManager.h"
 #include "engine/object/TypeName.h"
@@ -56,6 +58,14 @@ TEST_F(AnalyticsManagersTest, StartsAreCountedUnderOneInstallId) {
     Frames(1);
     EXPECT_EQ(engine::Settings::GetString("UserID"), id);
     EXPECT_EQ(engine::Settings::GetInt("LoginCount"), 2);
+}
+
+TEST_F(AnalyticsManagersTest, AStartCountAtTheIntLimitStaysThere) {
+    engine::Settings::SetString("UserID", "someone");
+    engine::Settings::SetInt("LoginCount", std::numeric_limits<int>::max());
+    Add<AnalitycsManager>();
+    Frames(1);
+    EXPECT_EQ(engine::Settings::GetInt("LoginCount"), std::numeric_limits<int>::max());
 }
 
 // The level label raises the displayed level on success; it subscribes after the analytics manager.

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
 #include "services/InputManager.h"
 #include "support/EventRecorder.h"
 #include "support/Managers.h"
@@ -31,6 +32,8 @@ class InputManagerTest : public testing_support::WorldTest {
         InputManager::swipeEnded = false;
         InputManager::swipeDirection = Swipe::None;
         m_ = testing_support::BootManagers(world(), testing_support::MakeLevels({{"Level1"}}));
+        // The UI scene's event system (an empty one: tests say what is over UI themselves).
+        ui_ = engine::GameObject::Create("EventSystem")->AddComponent<engine::UIEventSystem>();
         input_ = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
         world().input().SetSource(script_);
         events_.Watch(m_.game->OnGameStart, "game start");
@@ -60,6 +63,7 @@ class InputManagerTest : public testing_support::WorldTest {
     std::shared_ptr<engine::ScriptedInput> script_ = std::make_shared<engine::ScriptedInput>();
     testing_support::ManagerSet m_;
     InputManager* input_ = nullptr;
+    engine::UIEventSystem* ui_ = nullptr;
     testing_support::EventRecorder events_;
     std::vector<Detected> swipes_;
 };
@@ -83,6 +87,19 @@ TEST_F(InputManagerTest, APressOverUiIsIgnoredEntirely) {
     EXPECT_FALSE(m_.levels->IsLevelStarted());
 
     script_->Press(0.6, {540, 400}).Release(0.65);
+    Seconds(0.3f);
+    EXPECT_EQ(events_.count("level start"), 1);
+}
+
+TEST_F(InputManagerTest, APressBeforeTheUiSceneIsThereStartsNothing) {
+    ui_->gameObject()->SetActive(false);
+    script_->Press(0.1, {540, 960}).Release(0.15);
+    Seconds(0.3f);
+    EXPECT_TRUE(events_.entries().empty());
+    EXPECT_FALSE(m_.game->IsGameStarted());
+
+    ui_->gameObject()->SetActive(true);
+    script_->Press(0.4, {540, 960}).Release(0.45);
     Seconds(0.3f);
     EXPECT_EQ(events_.count("level start"), 1);
 }
@@ -120,6 +137,12 @@ TEST_F(InputManagerTest, DotsPerCentimetreComeFromTheScreen) {
     EXPECT_NEAR(InputManager::dpcm, 128.35f, 0.01f);
     EXPECT_NEAR(InputManager::DpcmFor(0.0f), 28.35f, 0.01f);
     EXPECT_NEAR(InputManager::DpcmFor(254.0f), 100.0f, 1e-4f);
+
+    // A screen that does not know its density reports 0; the manager's own fallback applies.
+    engine::Screen::Set(1080, 1920, 0.0f);
+    EXPECT_EQ(engine::Screen::dpi(), 0.0f);
+    engine::GameObject::Create("Another")->AddComponent<InputManager>();
+    EXPECT_NEAR(InputManager::dpcm, 72.0f / 2.54f, 1e-4f);
 }
 
 TEST_F(InputManagerTest, SwipesAreClassifiedAndTimed) {

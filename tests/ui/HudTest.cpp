@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ManagersFixture.h"
 #include "core/FrameworkEventManager.h"
 #include "core/PlayerPrefKeys.h"
@@ -73,6 +75,15 @@ TEST_F(HudTest, TheLevelNumberCountsSuccessesAndShowsFromTheNextSceneLoaded) {
     managers_.game->CompeleteStage(false);  // a failure leaves it
     managers_.scenes->OnSceneLoaded.Raise();
     EXPECT_EQ(Text(level), "Level 2");
+}
+
+TEST_F(HudTest, ALevelNumberAtTheIntLimitStaysThere) {
+    auto* level = WithLabel<LevelTextController>("LevelText");
+    engine::Settings::SetInt(Orv::Utilities::PlayerPrefKeys::FakeLevel, std::numeric_limits<int>::max());
+    StartLevel();
+    managers_.game->CompeleteStage(true);
+    managers_.scenes->OnSceneLoaded.Raise();
+    EXPECT_EQ(Text(level), "Level 2147483647");
 }
 
 TEST_F(HudTest, PlayTimeCountsGameTimeAndStartsAgainEachLevel) {

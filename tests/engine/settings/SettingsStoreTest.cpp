@@ -45,6 +45,34 @@ TEST_F(SettingsStoreTest, ValuesPersistAcrossAReopen) {
     EXPECT_EQ(log.errors(), 0);
 }
 
+TEST_F(SettingsStoreTest, StoredNumbersNoIntOrFloatHoldsReadAsTheDefault) {
+    struct Case {
+        const char* stored;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, 2147483647.0f},
+        {"-2147483648", -2147483648, -2147483648.0f},
+        {"2147483648", -1, 2147483648.0f},
+        {"-2147483649", -1, -2147483649.0f},
+        {"18446744073709551615", -1, 18446744073709551615.0f},
+        {"99999999999999999999999", -1, 1e23f},
+        {"1e300", -1, -1.0f},
+        {"-1e300", -1, -1.0f},
+        {"3.5", -1, 3.5f},
+        {"\"7\"", -1, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(file, std::ios::binary) << "{\"v\": " << c.stored << "}";
+        SettingsStore s(file);
+        EXPECT_EQ(s.GetInt("v", -1), c.asInt);
+        EXPECT_EQ(s.GetFloat("v", -1.0f), c.asFloat);
+    }
+    EXPECT_EQ(log.errors(), 0);
+}
+
 TEST_F(SettingsStoreTest, ACorruptFileIsLoggedKeptAsideAndReadAsEmpty) {
     for (const char* bad : {"{\"LastLevel\": 3", "[1, 2]", "\xff\xfe garbage", ""}) {
         std::ofstream(file, std::ios::binary) << bad;
