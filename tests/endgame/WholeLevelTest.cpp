@@ -11,6 +11,7 @@
 #include "engine/settings/App.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "gun/Player.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(WholeLevelTest, FromThePressToTheNextLevelWithThePayoutCreditedOnce) {
     ASSERT_TRUE(StepUntil([&] { return events_.count("OnStageSuccess") == 1; }, 60.0f));
     const int taken = Taken();
     EXPECT_EQ(taken, 5) << "the row on the runner's line; the rows beside it are missed";
-    EXPECT_GE(EndGameHead::Instance()->EatCount(), 20);
+    EXPECT_GT(EndGameHead::Instance()->EatCount(), 20) << "and the last noodles fired fly into it";
     const int k = EndGameHead::Instance()->EatCount() / 5;
     Seconds(1.0f);
     EXPECT_TRUE(Shown("SuccessPanel"));
@@ -56,6 +57,29 @@ TEST_F(WholeLevelTest, FromThePressToTheNextLevelWithThePayoutCreditedOnce) {
     Seconds(3.0f);
     EXPECT_EQ(Coins(), taken + 3.0 * k) << "nothing paid twice";
     EXPECT_EQ(EndGameHead::Instance()->EatCount(), 0) << "the next level's own head";
+}
+
+TEST_F(WholeLevelTest, TheHeadFollowsTheRunnersSidewaysDragWithinOneMetre) {
+    engine::Settings::SetInt(Orv::Utilities::PlayerPrefKeys::LastLevel, 1);
+    Boot();
+    ASSERT_TRUE(WaitForLevel());
+    Press();
+    ASSERT_TRUE(StepUntil([&] { return LevelManager::Instance()->IsLevelStarted(); }, 1.0f));
+    const engine::Transform* steer = world().FindComponent<Player>()->transform();
+    const engine::Transform* head = EndGameHead::Instance()->transform();
+    const float headY = head->position().y, headZ = head->position().z;
+    input_->Drag(Now() + 0.1, {540, 1200}, {1040, 1200}, 0.5);
+    Seconds(1.0f);
+    ASSERT_GT(steer->position().x, 1.2f) << "dragged well to the right";
+    Seconds(8.0f);
+    EXPECT_NEAR(head->position().x, 1.0f, 0.02f) << "as far as it goes";
+    input_->Drag(Now() + 0.1, {1040, 1200}, {40, 1200}, 0.5);
+    Seconds(1.0f);
+    ASSERT_LT(steer->position().x, -1.2f);
+    Seconds(8.0f);
+    EXPECT_NEAR(head->position().x, -1.0f, 0.02f);
+    EXPECT_EQ(head->position().y, headY);
+    EXPECT_EQ(head->position().z, headZ);
 }
 
 }  // namespace
