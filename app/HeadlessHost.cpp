@@ -42,7 +42,7 @@ int HeadlessHost::Run() {
 }
 
 void HeadlessHost::Boot() {
-    content::RegisterBuildList(*world_);
+    content::RegisterBuildList(*world_, options_.startScene);
     world_->scenes().LoadSceneAsync(content::kBootScene);
     // The boot scene is built at the start of the first frame; its managers raise nothing before 0.5 s.
     world_->Step(kFrameTime);

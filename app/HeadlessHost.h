@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/io/FolderLock.h"
 #include "engine/object/World.h"
@@ -22,6 +23,7 @@ struct HeadlessOptions {
     // The app goes to the background and straight back every this many seconds of game time, as a phone
     // app does when the player glances at another one: the game saves each time.
     std::optional<float> pauseEvery;
+    std::string startScene;  // opened instead of the stored level when set
 };
 
 class HeadlessHost {

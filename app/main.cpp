@@ -11,8 +11,8 @@
 
 namespace {
 
-void BootGame(engine::World& world) {
-    content::RegisterBuildList(world);
+void BootGame(engine::World& world, const std::string& startScene) {
+    content::RegisterBuildList(world, startScene);
     world.scenes().LoadSceneAsync(content::kBootScene);
 }
 
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     double pressAt = 0.0;
     float nextAt = 0.0f;
     std::string dataDir;
+    std::string startScene;
 
     cli.add_flag("--headless", headless, "Run without a window");
     auto* framesOption =
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     cli.add_option("--next-at", nextAt,
                    "Go on to the next level at this time (seconds), as the next button does")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", startScene, "Open this scene (\"Test\") instead of the stored level");
     window::WindowOptions windowOptions;
     bool demoScene = false;
     window::AddWindowOptions(cli, windowOptions);
@@ -58,7 +60,10 @@ int main(int argc, char** argv) {
         windowOptions.assetsDir = NOODLE_ASSETS_DIR;
         windowOptions.seed = options.seed;
         if (cli.count("--press-at")) windowOptions.pressAt = pressAt;
-        windowOptions.boot = demoScene ? demo::LoadDemoScene : BootGame;
+        if (demoScene)
+            windowOptions.boot = demo::LoadDemoScene;
+        else
+            windowOptions.boot = [startScene](engine::World& world) { BootGame(world, startScene); };
         return window::RunWindow(windowOptions);
     }
 
@@ -67,5 +72,6 @@ int main(int argc, char** argv) {
     if (cli.count("--next-at")) options.nextAt = nextAt;
     if (cli.count("--pause-every")) options.pauseEvery = pauseEvery;
     options.dataDir = dataDir;
+    options.startScene = startScene;
     return HeadlessHost(options).Run();
 }

@@ -14,7 +14,8 @@ void BuildBootCameras() {
     main->SetTag(engine::Camera::kMainCameraTag);
     main->transform()->SetPosition({0.0f, 5.0f, -8.0f});
     main->transform()->SetEulerAngles({25.0f, 0.0f, 0.0f});
-    main->AddComponent<engine::Camera>();
+    // The track is 8 m wide: the narrowest phones still see all of it.
+    main->AddComponent<engine::Camera>()->SetMinHorizontalFieldOfView(kMainCameraMinHorizontalView);
     main->AddComponent<engine::CameraBrain>();
     main->AddComponent<::CameraBrain>();
     main->SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshAnchors.h"
 #include "gun/Gun.h"
 #include "gun/GunEvents.h"
 #include "gun/GunInteraction.h"
@@ -29,9 +30,11 @@ GunSetup AddModel(GameObject& models, int tier) {
     GunSetup setup;
     setup.Graphic = model;
     setup.Animator = model->AddComponent<engine::Animator>();
-    AddLook(*model, engine::Mesh::Named("GunTier" + std::to_string(tier)), palette::kGun);
+    // The tiers bring their own colours.
+    AddLook(*model, engine::Mesh::Named(engine::meshes::GunTierName(tier)), engine::Color::white(),
+            engine::Vector3::one(), {}, true);
     GameObject* hand = AddLook(*model, engine::Mesh::Primitive(engine::PrimitiveType::Sphere), palette::kHand,
-                               {0.22f, 0.22f, 0.28f}, {0.0f, 0.32f, -0.05f});
+                               {0.2f, 0.16f, 0.2f}, {0.0f, 0.3f, 0.18f});
     hand->SetName("Hand");
     setup.HandMeshRenderer = hand->GetComponent<engine::MeshRenderer>();
     return setup;
@@ -54,13 +57,14 @@ void AddGun(GameObject& root, GameObject& steer, GameObject& body) {
     gun->ShootRange = shootRange;
 
     GameObject* models = GameObject::Create("Models", body.transform());
+    models->transform()->SetLocalScale(engine::Vector3::one() * kGunScale);
     auto* visuals = root.AddComponent<GunVisuals>();
     visuals->Events = events;
     visuals->StaggerColor = palette::kStagger;
     for (int tier = 0; tier < kGunModelCount; ++tier) visuals->GunSetups.push_back(AddModel(*models, tier));
 
     GameObject* shootPoint = GameObject::Create("ShootPoint", body.transform());
-    shootPoint->transform()->SetLocalPosition(kShootPoint);
+    shootPoint->transform()->SetLocalPosition(engine::meshes::kGunMuzzle * kGunScale);
     auto* shooting = root.AddComponent<GunShooting>();
     shooting->Events = events;
     shooting->FireRate = fireRate;

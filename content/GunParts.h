@@ -7,8 +7,6 @@
 //                       each with its Animator ("Idle", "Shoot"), its look and the hand that holds it
 //         ShootPoint    the muzzle
 // Both stats start from the idle stats of assets/data/idle_stats.json.
-#include "engine/math/Vector3.h"
-
 namespace engine {
 class GameObject;
 }
@@ -16,8 +14,8 @@ class GameObject;
 namespace content {
 
 inline constexpr int kGunModelCount = 5;
-// The muzzle, in the lean body's space.
-inline constexpr engine::Vector3 kShootPoint{0.0f, 0.55f, 0.9f};
+// The models are drawn larger than life, so the gun reads well from the runner camera.
+inline constexpr float kGunScale = 2.2f;
 
 void AddGun(engine::GameObject& root, engine::GameObject& steer, engine::GameObject& body);
 

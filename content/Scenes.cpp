@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/BootCameras.h"
+#include "content/EffectsScene.h"
 #include "content/EndGameBuilder.h"
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
@@ -11,6 +12,7 @@
 #include "content/OrvUIScene.h"
 #include "content/ProjectileTemplate.h"
 #include "content/SaveServiceManagers.h"
+#include "content/TestScene.h"
 #include "content/TrackBuilder.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
@@ -33,7 +35,7 @@ T* AddManager(const char* name) {
 }
 
 // Managers find each other when they activate, so the ones looked up come first.
-void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
+void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels, const std::string& startScene) {
     AddManager<Managers>("Managers");
     AddManager<SceneController>("SceneController");
     AddManager<LevelManager>("LevelManager")->LevelData = levels;
@@ -45,7 +47,7 @@ void BuildBoot(const std::shared_ptr<Orv::LevelData>& levels) {
     AddSaveAndServiceManagers(*services, std::move(pools));
     services->SetActive(true);
     AddManager<Orv::Core::InputManager>("InputManager");
-    AddManager<InitManager>("InitManager");
+    AddManager<InitManager>("InitManager")->StartScene = startScene;
     BuildBootCameras();
 }
 
@@ -65,7 +67,7 @@ std::filesystem::path LevelsDir() {
     return engine::App::dataPath() / "levels";
 }
 
-void RegisterBuildList(engine::World& world) {
+void RegisterBuildList(engine::World& world, const std::string& startScene) {
     engine::SceneManager& scenes = world.scenes();
     std::shared_ptr<Orv::LevelData> levels;
     std::string listError;
@@ -76,17 +78,17 @@ void RegisterBuildList(engine::World& world) {
         engine::Log::Error("Level list not loaded: " + listError);
     }
 
-    scenes.AddToBuild(kBootScene, [levels, listError](engine::Scene) {
+    scenes.AddToBuild(kBootScene, [levels, listError, startScene](engine::Scene) {
         if (!levels) throw std::runtime_error(listError);
-        BuildBoot(levels);
+        BuildBoot(levels, startScene);
     });
     scenes.AddToBuild(kUiScene, [](engine::Scene) { BuildOrvUI(); });
-    scenes.AddToBuild(kEffectsScene, [](engine::Scene) {});
+    scenes.AddToBuild(kEffectsScene, [](engine::Scene) { BuildEffectsScene(); });
     if (levels)
         for (const Orv::Level& level : levels->Levels)
             scenes.AddToBuild(level.LoadLevelID,
                               [name = level.LoadLevelID](engine::Scene) { BuildLevel(name); });
-    scenes.AddToBuild(kTestScene, [](engine::Scene) {});
+    scenes.AddToBuild(kTestScene, [](engine::Scene) { BuildTestScene(); });
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@ std::filesystem::path LevelsDir();
 
 // Registers Boot, OrvUI, Effects, the levels of levels.json in list order, then Test. When the level list
 // cannot be read, the error is logged, no level scene is registered and building Boot fails with it.
-void RegisterBuildList(engine::World& world);
+// With a `startScene`, boot opens that scene instead of the stored level.
+void RegisterBuildList(engine::World& world, const std::string& startScene = {});
 
 }  // namespace content

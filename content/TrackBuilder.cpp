@@ -10,6 +10,7 @@
 #include "content/RunnerTemplate.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/meshes/MeshKit.h"
 #include "engine/spline/Spline.h"
 #include "runner/Jumper.h"
 #include "runner/SplineItem.h"
@@ -23,7 +24,62 @@ using engine::Vector3;
 
 namespace {
 
-void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent) {
+// The look of a piece: one mesh following the track, its top striped every kPieceStep metres and its sides
+// shaded, so no two faces ever share a place (boxes overlapping at their ends would fight for the stripes).
+std::shared_ptr<engine::Mesh> PieceLook(const TrackPiece& piece, const engine::Spline& spline, int stripes,
+                                        const engine::Transform& space, float lift) {
+    using engine::Color;
+    const bool ground = piece.kind == TrackPiece::Kind::Ground;
+    const Color colours[2] = {ground ? palette::kTrack : palette::kPlatform,
+                              ground ? palette::kTrackEdge : palette::kPlatformStripe};
+    constexpr int kSamplesPerStripe = 4;
+    auto mesh = std::make_shared<engine::Mesh>();
+    struct Edge {
+        Vector3 leftTop, rightTop, leftBottom, rightBottom, up, right;
+    };
+    auto edgeAt = [&](double percent) {
+        const engine::SplineSample s = spline.Evaluate(percent);
+        const Vector3 up = space.InverseTransformDirection(s.up).normalized();
+        const Vector3 right = space.InverseTransformDirection(s.right()).normalized();
+        const Vector3 top = space.InverseTransformPoint(s.position) + up * (piece.height + lift);
+        const Vector3 half = right * (piece.width * 0.5f), depth = up * kPieceThickness;
+        return Edge{top - half, top + half, top - half - depth, top + half - depth, up, right};
+    };
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, Color colour) {
+        engine::meshkit::AddFacingQuad(*mesh, a, b, c, d, normal);
+        mesh->colors.resize(mesh->vertices.size(), colour);
+    };
+    Edge first = edgeAt(piece.from), last = first;
+    for (int i = 0; i < stripes; ++i) {
+        const Color top = colours[i % 2];
+        const Color side = Color::Lerp(top, Color::black(), 0.22f);
+        for (int k = 0; k < kSamplesPerStripe; ++k) {
+            const double t =
+                piece.from + (piece.to - piece.from) *
+                                 (static_cast<double>(i) + static_cast<double>(k + 1) / kSamplesPerStripe) /
+                                 stripes;
+            const Edge next = edgeAt(t);
+            const Vector3 up = (last.up + next.up).normalized(),
+                          right = (last.right + next.right).normalized();
+            quad(last.leftTop, last.rightTop, next.rightTop, next.leftTop, up, top);
+            quad(last.rightTop, next.rightTop, next.rightBottom, last.rightBottom, right, side);
+            quad(last.leftTop, next.leftTop, next.leftBottom, last.leftBottom, right * -1.0f, side);
+            last = next;
+        }
+    }
+    // End caps, where the piece starts and stops.
+    const Vector3 backward = Vector3::Cross(first.right, first.up).normalized() * -1.0f;
+    quad(first.leftTop, first.rightTop, first.rightBottom, first.leftBottom, backward,
+         Color::Lerp(colours[0], Color::black(), 0.3f));
+    quad(last.leftTop, last.rightTop, last.rightBottom, last.leftBottom, backward * -1.0f,
+         Color::Lerp(colours[(stripes - 1) % 2], Color::black(), 0.3f));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// `lift` raises the look above pieces laid earlier over the same stretch at the same height, so their tops
+// never share a plane.
+void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent, float lift) {
     const bool ground = piece.kind == TrackPiece::Kind::Ground;
     GameObject* holder = GameObject::Create(ground ? "Ground" : "Platform", parent);
     const float length = spline.CalculateLength(piece.from, piece.to);
@@ -42,11 +98,9 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
         auto* collider = box->AddComponent<engine::BoxCollider>();
         // A little overlap so a bend leaves no gap between neighbours.
         collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f});
-        content::AddLook(*box, engine::Mesh::Primitive(engine::PrimitiveType::Cube),
-                         ground ? (i % 2 ? content::palette::kTrack : content::palette::kTrackEdge)
-                                : content::palette::kPlatform,
-                         collider->size());
     }
+    content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift),
+                     engine::Color::white());
 }
 
 void BuildJumpPad(const JumpPad& pad, engine::Spline& spline, engine::Transform* parent) {
@@ -83,14 +137,28 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
         built.spline->AddTrigger(kFinishTrigger, finish)
             .onCross.AddListener(handlers, &SplineTriggerController::OnFinishTriggered);
 
-    for (const TrackPiece& piece : layout.pieces) BuildPiece(piece, *built.spline, parent);
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        const TrackPiece& piece = layout.pieces[i];
+        int under = 0;
+        for (size_t j = 0; j < i; ++j) {
+            const TrackPiece& earlier = layout.pieces[j];
+            if (earlier.from < piece.to && piece.from < earlier.to &&
+                std::fabs(earlier.height - piece.height) < 0.005f)
+                ++under;
+        }
+        BuildPiece(piece, *built.spline, parent, kPieceLookLift * static_cast<float>(under));
+    }
     // A lawn under the whole level, below the lowest point of the track.
     float lowest = 0.0f;
     for (const Vector3& p : layout.points) lowest = std::min(lowest, p.y);
+    // It reaches well past the fog around the whole track, so its edge never shows against the sky.
+    engine::Bounds extent(layout.points.front(), Vector3::zero());
+    for (const Vector3& p : layout.points) extent.Encapsulate(p);
+    const float reach = std::max(extent.size().x, extent.size().z) + 2.0f * kLawnMargin;
     GameObject* lawn = GameObject::Create("Lawn", parent);
-    lawn->transform()->SetPosition({layout.points.front().x, lowest - 0.6f, layout.points.front().z});
+    lawn->transform()->SetPosition({extent.center.x, lowest - 0.6f, extent.center.z});
     content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), content::palette::kLawn,
-                     {60.0f, 1.0f, 60.0f});
+                     {reach / 10.0f, 1.0f, reach / 10.0f});
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
     // Before the runner, so its camera target finds them when it wakes.
     BuildLevelCameras(parent);

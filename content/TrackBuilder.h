@@ -20,7 +20,9 @@ inline constexpr const char* kSlideEnterTrigger = "SlideEnter";
 inline constexpr const char* kSlideExitTrigger = "SlideExit";
 inline constexpr const char* kFinishTrigger = "Finish";
 inline constexpr float kPieceThickness = 1.0f;
-inline constexpr float kPieceStep = 2.0f;  // metres of track per ground box
+inline constexpr float kPieceStep = 2.0f;       // metres of track per ground box, and per stripe of its look
+inline constexpr float kLawnMargin = 250.0f;    // metres of lawn beyond the track on every side
+inline constexpr float kPieceLookLift = 0.01f;  // metres a look rises over an earlier piece at its height
 
 BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent);
 

@@ -1,6 +1,7 @@
 #include "core/InitManager.h"
 
 #include "core/LevelManager.h"
+#include "core/SceneController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +18,10 @@ engine::Routine InitManager::BootRoutine() {
     engine::SceneManager& scenes = world().scenes();
     co_await scenes.LoadSceneAsync("OrvUI", engine::LoadSceneMode::Additive);
     co_await scenes.LoadSceneAsync("Effects", engine::LoadSceneMode::Additive);
-    if (LevelManager* levels = LevelManager::Instance()) levels->LoadLastLevel();
+    if (!StartScene.empty()) {
+        if (SceneController* controller = SceneController::Instance()) controller->LoadScene(StartScene);
+    } else if (LevelManager* levels = LevelManager::Instance()) {
+        levels->LoadLastLevel();
+    }
     engine::Object::Destroy(gameObject());
 }

@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb xauth
   libbullet-dev
+  librecast-dev
 )
 
 missing=()

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "Shaders.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorPose.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -24,8 +27,12 @@ namespace window {
 using engine::Color;
 using engine::Matrix4x4;
 using engine::Vector3;
+using engine::Vector4;
 
 namespace {
+
+constexpr GLuint kInstanceAttribute = 4;  // 4-7 the model matrix, 8 colour, 9 and 10 shader floats
+constexpr GLuint kInstanceAttributes = 7;
 
 ShaderKind KindOf(const std::string& shader) {
     if (shader == "NoodleFill") return ShaderKind::NoodleFill;
@@ -49,27 +56,40 @@ const PropertyIds& Ids() {
     return ids;
 }
 
-// Transparent when the colour has alpha; a noodle fill's empty part is always drawn in the transparent pass.
-bool IsTransparent(const engine::Material& m) {
-    return m.color().a < 0.999f;
+const Color kDefaultEmpty(1, 1, 1, 0.28f);  // faint glass
+const Color kShadowColor(0.12f, 0.1f, 0.22f, 0.45f);
+
+// The shader floats of a material of `kind` (see the mesh fragment shader).
+void ShaderFloats(const engine::Material& m, ShaderKind kind, float lowest, float highest, Vector4& a,
+                  Vector4& b) {
+    const PropertyIds& ids = Ids();
+    switch (kind) {
+        case ShaderKind::NoodleFill: {
+            a = {m.GetFloat(ids.ropePos), lowest, highest, 0};
+            const Color e = m.HasProperty(ids.emptyColor) ? m.GetColor(ids.emptyColor) : kDefaultEmpty;
+            b = {e.r, e.g, e.b, e.a};
+            break;
+        }
+        case ShaderKind::WallHole: {
+            const Vector4 hit = m.GetVector(ids.hitPoint);
+            a = {hit.x, hit.y, hit.z, m.GetFloat(ids.slider)};
+            b = {m.HasProperty(ids.outerRadius) ? m.GetFloat(ids.outerRadius) : 0.15f,
+                 m.HasProperty(ids.circleSize) ? m.GetFloat(ids.circleSize) : 1.0f, 0, 0};
+            break;
+        }
+        case ShaderKind::Belt: {
+            const engine::Vector2 offset = m.mainTextureOffset();
+            a = {offset.x, offset.y, 0, 0};
+            break;
+        }
+        default:
+            break;
+    }
 }
 
-// Cosmetic poses from the state machine's last trigger: a gun kicks back on "Shoot", a head bobs on "Eat".
-Matrix4x4 AnimatorPose(const engine::GameObject* go, float now) {
+Matrix4x4 PoseOf(const engine::GameObject* go, const engine::Mesh* mesh, float now) {
     const engine::Animator* animator = go->GetComponentInParent<engine::Animator>();
-    if (!animator || animator->triggerCount() == 0) return Matrix4x4::identity();
-    static const int shoot = engine::Animator::StringToHash("Shoot");
-    static const int eat = engine::Animator::StringToHash("Eat");
-    const float since = (now - animator->lastTriggerTime()) * animator->speed();
-    if (animator->lastTrigger() == shoot && since >= 0 && since < 0.12f) {
-        const float k = 1.0f - since / 0.12f;
-        return Matrix4x4::Translate({0, 0, -0.12f * k});
-    }
-    if (animator->lastTrigger() == eat && since >= 0 && since < 0.3f) {
-        const float k = std::sin(since / 0.3f * 3.14159265f);
-        return Matrix4x4::Scale({1 + 0.12f * k, 1 - 0.1f * k, 1 + 0.12f * k});
-    }
-    return Matrix4x4::identity();
+    return animator ? engine::AnimatorPose(*animator, mesh, now) : Matrix4x4::identity();
 }
 
 const std::shared_ptr<engine::Mesh>* MeshOf(const engine::Renderer* renderer) {
@@ -78,27 +98,6 @@ const std::shared_ptr<engine::Mesh>* MeshOf(const engine::Renderer* renderer) {
     if (auto* filter = renderer->GetComponent<engine::MeshFilter>()) return &filter->sharedMesh();
     return nullptr;
 }
-
-// The six planes of the view frustum from the view-projection matrix, normalised, pointing inwards.
-struct Frustum {
-    engine::Vector4 planes[6];
-    explicit Frustum(const Matrix4x4& m) {
-        for (int i = 0; i < 3; ++i) {
-            for (int sign = 0; sign < 2; ++sign) {
-                const float s = sign == 0 ? 1.0f : -1.0f;
-                engine::Vector4 p{m(3, 0) + s * m(i, 0), m(3, 1) + s * m(i, 1), m(3, 2) + s * m(i, 2),
-                                  m(3, 3) + s * m(i, 3)};
-                const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-                planes[i * 2 + sign] = len > 0 ? p / len : p;
-            }
-        }
-    }
-    bool SphereVisible(Vector3 c, float r) const {
-        for (const engine::Vector4& p : planes)
-            if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
-        return true;
-    }
-};
 
 float MaxScale(const Matrix4x4& m) {
     const float sx = Vector3{m(0, 0), m(1, 0), m(2, 0)}.magnitude();
@@ -111,7 +110,29 @@ bool OnCanvas(const engine::GameObject* go) {
     return go->GetComponentInParent<engine::Canvas>() != nullptr;
 }
 
+Vector3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
 }  // namespace
+
+SceneRenderer::Frustum::Frustum(const Matrix4x4& m) {
+    for (int i = 0; i < 3; ++i) {
+        for (int sign = 0; sign < 2; ++sign) {
+            const float s = sign == 0 ? 1.0f : -1.0f;
+            Vector4 p{m(3, 0) + s * m(i, 0), m(3, 1) + s * m(i, 1), m(3, 2) + s * m(i, 2),
+                      m(3, 3) + s * m(i, 3)};
+            const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            planes[i * 2 + sign] = len > 0 ? p / len : p;
+        }
+    }
+}
+
+bool SceneRenderer::Frustum::SphereVisible(Vector3 c, float r) const {
+    for (const Vector4& p : planes)
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+    return true;
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, gpu] : meshes_) {
@@ -119,10 +140,17 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &gpu.ebo);
         glDeleteVertexArrays(1, &gpu.vao);
     }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    return program_.Build(kMeshVertexShader, kMeshFragmentShader, error);
+    if (!program_.Build(kMeshVertexShader, kMeshFragmentShader, error)) return false;
+    if (!sky_.Build(kSkyVertexShader, kSkyFragmentShader, error)) return false;
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &instanceVbo_);
+    shadowMesh_ = engine::Mesh::Named("BlobShadow");
+    return true;
 }
 
 FrameCamera SceneRenderer::CameraFor(engine::World& world) const {
@@ -162,12 +190,13 @@ FrameCamera SceneRenderer::CameraFor(engine::World& world) const {
 
 SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<engine::Mesh>& mesh) {
     GpuMesh& gpu = meshes_[mesh.get()];
-    if (gpu.vao && gpu.version == mesh->version() && !gpu.mesh.expired() && gpu.mesh.lock() == mesh)
-        return &gpu;
+    if (gpu.vao && gpu.version == mesh->version() && gpu.mesh.lock() == mesh) return &gpu;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ebo);
+        gpu.id = nextMeshId_++;
+        meshById_[gpu.id] = &gpu;
     }
     gpu.mesh = mesh;
     gpu.version = mesh->version();
@@ -180,6 +209,25 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<engine::Mesh
         const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
         data.insert(data.end(), {m.vertices[i].x, m.vertices[i].y, m.vertices[i].z, n.x, n.y, n.z, uv.x, uv.y,
                                  c.r, c.g, c.b, c.a});
+    }
+    // Per submesh: the local height range a fill runs over, and whether any vertex is see-through.
+    gpu.subs.clear();
+    gpu.info.clear();
+    for (int s = 0; s < m.subMeshCount(); ++s) {
+        const engine::SubMesh sub = m.GetSubMesh(s);
+        SubMeshInfo info;
+        bool first = true;
+        for (uint32_t k = sub.indexStart; k < sub.indexStart + sub.indexCount && k < m.indices.size(); ++k) {
+            const uint32_t v = m.indices[k];
+            if (v >= m.vertices.size()) continue;
+            const float y = m.vertices[v].y;
+            info.lowest = first ? y : std::min(info.lowest, y);
+            info.highest = first ? y : std::max(info.highest, y);
+            first = false;
+            if (v < m.colors.size() && m.colors[v].a < 0.999f) info.translucent = true;
+        }
+        gpu.subs.push_back(sub);
+        gpu.info.push_back(info);
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -197,6 +245,12 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<engine::Mesh
                               reinterpret_cast<void*>(offset * sizeof(float)));
         offset += static_cast<size_t>(sizes[a]);
     }
+    // The instance attributes step once per instance; each run points them at its own slice.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint a = 0; a < kInstanceAttributes; ++a) {
+        glEnableVertexAttribArray(kInstanceAttribute + a);
+        glVertexAttribDivisor(kInstanceAttribute + a, 1);
+    }
     glBindVertexArray(0);
     return &gpu;
 }
@@ -207,6 +261,7 @@ void SceneRenderer::DropDeadMeshes() {
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ebo);
             glDeleteVertexArrays(1, &it->second.vao);
+            meshById_.erase(it->second.id);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -214,99 +269,162 @@ void SceneRenderer::DropDeadMeshes() {
     }
 }
 
+uint32_t SceneRenderer::AddInstance(const Matrix4x4& model, Color color, Vector4 a, Vector4 b) {
+    Instance inst;
+    std::memcpy(inst.model, model.m, sizeof inst.model);
+    const float c[4] = {color.r, color.g, color.b, color.a};
+    std::memcpy(inst.color, c, sizeof c);
+    const float pa[4] = {a.x, a.y, a.z, a.w}, pb[4] = {b.x, b.y, b.z, b.w};
+    std::memcpy(inst.paramA, pa, sizeof pa);
+    std::memcpy(inst.paramB, pb, sizeof pb);
+    instances_.push_back(inst);
+    return static_cast<uint32_t>(instances_.size() - 1);
+}
+
+void SceneRenderer::Queue(engine::DrawQueue& queue, GpuMesh& gpu, int subMesh, int shader, int variant,
+                          uint32_t instance, float distance, int sortingOrder) {
+    queue.Add({{gpu.id, subMesh, shader, variant}, instance, distance, sortingOrder});
+}
+
+void SceneRenderer::CollectRenderer(engine::Renderer& renderer, const FrameCamera& camera, float now) {
+    const engine::GameObject* go = renderer.gameObject();
+    const std::shared_ptr<engine::Mesh>* meshRef = MeshOf(&renderer);
+    if (!meshRef || !*meshRef || (*meshRef)->indices.empty()) return;
+    const auto& materials = renderer.sharedMaterials();
+    if (materials.empty()) return;
+    const engine::Mesh& mesh = **meshRef;
+    const Matrix4x4 model = go->transform()->localToWorldMatrix() * PoseOf(go, &mesh, now);
+    const Vector3 centre = model.MultiplyPoint3x4(mesh.bounds().center);
+    const float radius = mesh.bounds().extents.magnitude() * MaxScale(model);
+    if (!frustum_.SphereVisible(centre, radius + (renderer.castsBlobShadow() ? radius + 1.0f : 0.0f))) return;
+    GpuMesh* gpu = Upload(*meshRef);
+    const float distance = (centre - camera.position).magnitude();
+    const int subCount = static_cast<int>(gpu->subs.size());
+    for (size_t slot = 0; slot < materials.size(); ++slot) {
+        const engine::Material* material = materials[slot].get();
+        if (!material) continue;
+        // Extra slots draw the last submesh again, as the editor does.
+        const int sub = std::min(static_cast<int>(slot), subCount - 1);
+        if (gpu->subs[static_cast<size_t>(sub)].indexCount == 0) continue;
+        const SubMeshInfo& info = gpu->info[static_cast<size_t>(sub)];
+        const ShaderKind kind = KindOf(material->shader());
+        Vector4 a, b;
+        ShaderFloats(*material, kind, info.lowest, info.highest, a, b);
+        const uint32_t instance = AddInstance(model, material->color(), a, b);
+        const int shader = static_cast<int>(kind);
+        if (kind == ShaderKind::NoodleFill) {
+            // The filled part is solid; the empty part is glass, drawn with the transparent pass.
+            Queue(material->color().a < 0.999f ? transparent_ : opaque_, *gpu, sub, shader, 0, instance,
+                  distance, renderer.sortingOrder());
+            Queue(transparent_, *gpu, sub, shader, 1, instance, distance, renderer.sortingOrder());
+        } else if (material->color().a < 0.999f || info.translucent) {
+            Queue(transparent_, *gpu, sub, shader, 0, instance, distance, renderer.sortingOrder());
+        } else {
+            Queue(opaque_, *gpu, sub, shader, 0, instance, distance, renderer.sortingOrder());
+        }
+    }
+    if (renderer.castsBlobShadow() && shadowMesh_) {
+        if (auto placed = engine::PlaceBlobShadow(model, mesh.bounds())) {
+            GpuMesh* shadow = Upload(shadowMesh_);
+            const uint32_t instance =
+                AddInstance(placed->model, kShadowColor.WithAlpha(kShadowColor.a * placed->strength));
+            Queue(shadows_, *shadow, 0, static_cast<int>(ShaderKind::Shadow), 0, instance, distance, 0);
+        }
+    }
+}
+
+void SceneRenderer::CollectMeshParticles(engine::World& world, const FrameCamera& camera) {
+    for (engine::ParticleSystem* ps : world.FindComponents<engine::ParticleSystem>()) {
+        const std::shared_ptr<engine::Mesh>& mesh = ps->emitter().mesh;
+        if (!ps->enabled() || !mesh || mesh->indices.empty() || ps->particles().empty()) continue;
+        GpuMesh* gpu = Upload(mesh);
+        for (const engine::Particle& p : ps->particles()) {
+            const float size = ps->SizeOf(p);
+            // Facing the camera: the mesh's front (-z) turned towards it.
+            Matrix4x4 model = Matrix4x4::identity();
+            const Vector3 axes[3] = {camera.right * size, camera.up * size, camera.forward * size};
+            for (int c = 0; c < 3; ++c) {
+                model(0, c) = axes[c].x;
+                model(1, c) = axes[c].y;
+                model(2, c) = axes[c].z;
+            }
+            model(0, 3) = p.position.x;
+            model(1, 3) = p.position.y;
+            model(2, 3) = p.position.z;
+            const Color color = ps->ColorOf(p);
+            const uint32_t instance = AddInstance(model, color);
+            const float distance = (p.position - camera.position).magnitude();
+            const bool clear = color.a < 0.999f || gpu->info.front().translucent;
+            for (int s = 0; s < static_cast<int>(gpu->subs.size()); ++s)
+                Queue(clear ? transparent_ : opaque_, *gpu, s, static_cast<int>(ShaderKind::Plain), 0,
+                      instance, distance, 0);
+        }
+    }
+}
+
 void SceneRenderer::Collect(engine::World& world, const FrameCamera& camera) {
-    opaque_.clear();
-    transparent_.clear();
+    instances_.clear();
+    opaque_.Clear();
+    shadows_.Clear();
+    transparent_.Clear();
     const float now = world.time().time();
-    const Frustum frustum(camera.viewProjection);
+    frustum_ = Frustum(camera.viewProjection);
     for (const auto& goPtr : world.objects()) {
         const engine::GameObject* go = goPtr.get();
         if (!go || !go->activeInHierarchy() || go->isDestroying()) continue;
         for (const auto& comp : go->components()) {
             auto* renderer = dynamic_cast<engine::Renderer*>(comp.get());
             if (!renderer || !renderer->enabled() || renderer->isDestroying()) continue;
-            const std::shared_ptr<engine::Mesh>* meshRef = MeshOf(renderer);
-            if (!meshRef || !*meshRef || (*meshRef)->indices.empty()) continue;
-            const auto& materials = renderer->sharedMaterials();
-            if (materials.empty()) continue;
-            const Matrix4x4 model = go->transform()->localToWorldMatrix() * AnimatorPose(go, now);
-            const Vector3 centre = model.MultiplyPoint3x4((*meshRef)->bounds().center);
-            if (!frustum.SphereVisible(centre, (*meshRef)->bounds().extents.magnitude() * MaxScale(model)))
-                continue;
-            GpuMesh* gpu = Upload(*meshRef);
-            const float distance = (centre - camera.position).magnitude();
-            const int subCount = (*meshRef)->subMeshCount();
-            for (size_t slot = 0; slot < materials.size(); ++slot) {
-                const engine::Material* material = materials[slot].get();
-                if (!material) continue;
-                // Extra slots draw the last submesh again, as the editor does.
-                const engine::SubMesh sub =
-                    (*meshRef)->GetSubMesh(std::min(static_cast<int>(slot), subCount - 1));
-                if (sub.indexCount == 0) continue;
-                DrawItem item{
-                    model, gpu, sub, material, (*meshRef)->bounds(), distance, renderer->sortingOrder(), 0};
-                if (KindOf(material->shader()) == ShaderKind::NoodleFill) {
-                    opaque_.push_back(item);
-                    item.fillPass = 1;
-                    transparent_.push_back(item);
-                } else if (IsTransparent(*material)) {
-                    transparent_.push_back(item);
-                } else {
-                    opaque_.push_back(item);
-                }
-            }
+            CollectRenderer(*renderer, camera, now);
         }
     }
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.distance > b.distance;
-    });
+    CollectMeshParticles(world, camera);
+    opaque_.SortForOpaque();
+    opaque_.BuildRuns();
+    shadows_.SortBackToFront();
+    shadows_.BuildRuns();
+    transparent_.SortBackToFront();
+    transparent_.BuildRuns();
 }
 
-void SceneRenderer::Draw(const DrawItem& item) {
-    const engine::Material& m = *item.material;
-    const ShaderKind kind = KindOf(m.shader());
-    const PropertyIds& ids = Ids();
-    program_.Set("uModel", item.model);
-    program_.Set("uNormalMatrix", item.model.inverse().transpose());
-    program_.Set("uKind", static_cast<int>(kind));
-    program_.Set("uColor", m.color());
-    program_.Set("uFillPass", item.fillPass);
-    if (kind == ShaderKind::NoodleFill) {
-        glUniform2f(program_.Location("uFillRange"), item.bounds.min().y, item.bounds.max().y);
-        program_.Set("uRopePos", m.GetFloat(ids.ropePos));
-        program_.Set("uEmptyColor",
-                     m.HasProperty(ids.emptyColor) ? m.GetColor(ids.emptyColor) : Color(1, 1, 1, 0.28f));
-    } else if (kind == ShaderKind::WallHole) {
-        const engine::Vector4 hit = m.GetVector(ids.hitPoint);
-        program_.Set("uHitPoint", Vector3{hit.x, hit.y, hit.z});
-        program_.Set("uSlider", m.GetFloat(ids.slider));
-        program_.Set("uOuterRadius", m.HasProperty(ids.outerRadius) ? m.GetFloat(ids.outerRadius) : 0.15f);
-        program_.Set("uCircleSize", m.HasProperty(ids.circleSize) ? m.GetFloat(ids.circleSize) : 1.0f);
-    } else if (kind == ShaderKind::Belt) {
-        const engine::Vector2 offset = m.mainTextureOffset();
-        glUniform2f(program_.Location("uTexOffset"), offset.x, offset.y);
+void SceneRenderer::DrawQueued(engine::DrawQueue& queue, size_t uploadBase) {
+    for (const engine::DrawRun& run : queue.runs()) {
+        auto it = meshById_.find(run.key.mesh);
+        if (it == meshById_.end()) continue;
+        const GpuMesh& gpu = *it->second;
+        const engine::SubMesh sub = gpu.subs[static_cast<size_t>(run.key.subMesh)];
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const size_t base = (uploadBase + run.first) * sizeof(Instance);
+        for (GLuint a = 0; a < kInstanceAttributes; ++a)
+            glVertexAttribPointer(kInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
+        program_.Set("uKind", run.key.shader);
+        program_.Set("uFillPass", run.key.variant);
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)),
+            static_cast<GLsizei>(run.count));
+        ++drawCalls_;
     }
-    glBindVertexArray(item.gpu->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(item.sub.indexStart) * sizeof(uint32_t)));
-    ++drawCalls_;
 }
 
-void SceneRenderer::DrawSky(SpriteBatch& batch, int width, int height, Color background) {
-    // A soft vertical gradient from the camera's background colour at the horizon to a deeper blue above.
-    const Color top = Color::Lerp(background, Color(0.25f, 0.5f, 0.85f), 0.45f);
-    const Color bottom = Color::Lerp(background, Color(1.0f, 0.95f, 0.85f), 0.25f);
-    const Color colors[4] = {bottom, top, top, bottom};
-    batch.Begin(Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1));
-    batch.GradientRect(0, 0, static_cast<float>(width), static_cast<float>(height), colors);
-    batch.Flush();
+void SceneRenderer::DrawSky(const FrameCamera& camera, Color horizon, Color zenith) {
+    sky_.Use();
+    sky_.Set("uInverseViewProj", camera.viewProjection.inverse());
+    sky_.Set("uCameraPos", camera.position);
+    sky_.Set("uHorizon", Rgb(horizon));
+    sky_.Set("uZenith", Rgb(zenith));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
 }
 
 void SceneRenderer::DrawParticles(engine::World& world, SpriteBatch& batch, const FrameCamera& camera) {
     batch.Begin(camera.viewProjection);
     for (engine::ParticleSystem* ps : world.FindComponents<engine::ParticleSystem>()) {
-        if (!ps->enabled()) continue;
+        if (!ps->enabled() || ps->emitter().mesh) continue;
         for (const engine::Particle& p : ps->particles()) {
             const float h = ps->SizeOf(p) * 0.5f;
             const Vector3 r = camera.right * h, u = camera.up * h;
@@ -349,18 +467,34 @@ void SceneRenderer::Render(engine::World& world, int width, int height, SpriteBa
     drawCalls_ = 0;
     if (++frames_ % 120 == 0) DropDeadMeshes();
     const FrameCamera camera = CameraFor(world);
+    // The horizon is hazy and light; the fog fades into exactly that colour.
+    const Color horizon = Color::Lerp(camera.background, Color::white(), 0.3f);
+    const Color zenith = Color::Lerp(camera.background, Color(0.2f, 0.42f, 0.85f), 0.6f);
 
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    DrawSky(batch, width, height, camera.background);
+    DrawSky(camera, horizon, zenith);
 
     Collect(world, camera);
+    // Every instance of the frame in one upload, in drawing order: opaque, shadows, transparent.
+    upload_.clear();
+    for (const engine::DrawQueue* q : {&opaque_, &shadows_, &transparent_})
+        for (const engine::QueuedDraw& d : q->draws()) upload_.push_back(instances_[d.instance]);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = std::max<size_t>(upload_.size(), 1) * sizeof(Instance);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // A fresh store each frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    if (!upload_.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+                        upload_.data());
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -379,16 +513,21 @@ void SceneRenderer::Render(engine::World& world, int width, int height, SpriteBa
     program_.Use();
     program_.Set("uViewProj", camera.viewProjection);
     program_.Set("uLightDir", lightDir);
-    program_.Set("uLightColor", Vector3{lightColor.r, lightColor.g, lightColor.b});
-    program_.Set("uAmbient", Vector3{ambient.r, ambient.g, ambient.b});
+    program_.Set("uLightColor", Rgb(lightColor));
+    program_.Set("uAmbient", Rgb(ambient));
     program_.Set("uCameraPos", camera.position);
-    program_.Set("uFogColor", Vector3{camera.background.r, camera.background.g, camera.background.b});
-    glUniform2f(program_.Location("uFogRange"), 80.0f, 220.0f);
+    program_.Set("uFogColor", Rgb(horizon));
+    glUniform2f(program_.Location("uFogRange"), kFogStart, kFogEnd);
 
     glDepthMask(GL_TRUE);
-    for (const DrawItem& item : opaque_) Draw(item);
+    DrawQueued(opaque_, 0);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : transparent_) Draw(item);
+    // Shadows lie a hair above the ground; the offset keeps them from flickering into it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    DrawQueued(shadows_, opaque_.draws().size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawQueued(transparent_, opaque_.draws().size() + shadows_.draws().size());
     glBindVertexArray(0);
 
     DrawParticles(world, batch, camera);

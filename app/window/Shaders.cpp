@@ -2,92 +2,136 @@
 
 namespace window {
 
+// Per-vertex attributes 0-3; per-instance 4-7 (the model matrix's columns), 8 the colour and 9-10 two
+// vectors of shader floats (see ShaderKind). Normals go through the model's cofactor matrix, which is the
+// inverse transpose up to a scale, so no inverse is needed per instance.
 const char* const kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iParamA;
+layout(location = 10) in vec4 iParamB;
 uniform mat4 uViewProj;
+uniform int uKind;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLocal;
+flat out vec4 vParamA;
+flat out vec4 vParamB;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cross(m[1], m[2])) < 0.0 ? -1.0 : 1.0;
     vWorld = world.xyz;
-    vNormal = (uNormalMatrix * vec4(aNormal, 0.0)).xyz;
+    vNormal = cofactor * aNormal * handedness;
     vUv = aUv;
-    vColor = aColor;
+    // A belt's stripes keep their spacing however long the belt is stretched.
+    if (uKind == 3) vUv.y *= length(m[2]);
+    vColor = aColor * iColor;
     vLocal = aPos;
+    vParamA = iParamA;
+    vParamB = iParamB;
     gl_Position = uViewProj * world;
 }
 )";
 
-// Kinds: 0 plain lit colour with alpha, 1 noodle fill along local y by uRopePos, 2 wall with a hole
-// around uHitPoint, 3 belt with scrolling stripes, 4 unlit colour.
+// Kinds: 0 plain lit colour with alpha, 1 noodle fill along local y (A: fill level, the submesh's lowest and
+// highest y; B: the empty part's colour), 2 wall with a hole (A: world hit point, slider; B: rim width,
+// circle size), 3 belt with scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
 const char* const kMeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLocal;
+flat in vec4 vParamA;
+flat in vec4 vParamB;
 uniform int uKind;
-uniform vec4 uColor;
+uniform int uFillPass;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform vec2 uFillRange;
-uniform float uRopePos;
-uniform vec4 uEmptyColor;
-uniform int uFillPass;
-uniform vec3 uHitPoint;
-uniform float uSlider;
-uniform float uOuterRadius;
-uniform float uCircleSize;
-uniform vec2 uTexOffset;
 out vec4 fragColor;
 
 vec3 lit(vec3 base, vec3 n) {
     vec3 l = -normalize(uLightDir);
-    float diffuse = max(dot(n, l), 0.0);
+    // Wrapped diffuse and a sky/ground ambient keep the shaded sides bright and readable.
+    float diffuse = clamp((dot(n, l) + 0.2) / 1.2, 0.0, 1.0);
+    vec3 ambient = uAmbient * mix(0.9, 1.1, n.y * 0.5 + 0.5);
     vec3 v = normalize(uCameraPos - vWorld);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.25;
-    return base * (uAmbient + uLightColor * diffuse) + uLightColor * spec;
+    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 40.0) * 0.22;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
+    return base * (ambient + uLightColor * diffuse) + uLightColor * spec + vec3(rim);
 }
 
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 base = uColor * vColor;
+    vec4 base = vColor;
     if (uKind == 1) {
-        float h = (vLocal.y - uFillRange.x) / max(uFillRange.y - uFillRange.x, 1e-5);
-        bool filled = h <= clamp(uRopePos, 0.0, 1.0);
+        float h = (vLocal.y - vParamA.y) / max(vParamA.z - vParamA.y, 1e-5);
+        float level = clamp(vParamA.x, 0.0, 1.0);
+        bool filled = h <= level;
         if (filled != (uFillPass == 0)) discard;
         if (!filled) {
-            base = uEmptyColor;
+            base = vParamB;
             if (base.a < 0.01) discard;
-        } else if (uRopePos - h < 0.02) {
-            base.rgb = mix(base.rgb, vec3(1.0), 0.35);  // the bright surface of the fill
+        } else {
+            // Noodles: wavy strands winding round the fill, and a bright top surface.
+            float around = atan(vLocal.z, vLocal.x);
+            float strand = sin(vLocal.y * 70.0 + sin(around * 5.0 + vLocal.y * 9.0) * 2.2);
+            base.rgb *= mix(0.84, 1.06, smoothstep(-0.6, 0.8, strand));
+            if (level - h < 0.02) base.rgb = mix(base.rgb, vec3(1.0), 0.3);
         }
     } else if (uKind == 2) {
-        float d = distance(vWorld, uHitPoint);
-        float hole = uCircleSize * clamp(uSlider, 0.0, 1.0);
+        float d = distance(vWorld, vParamA.xyz);
+        float slider = clamp(vParamA.w, 0.0, 1.0);
+        float hole = vParamB.y * slider;
         if (d < hole) discard;
-        float rim = hole + uOuterRadius * clamp(uSlider, 0.0, 1.0);
+        float rim = hole + vParamB.x * slider;
         if (d < rim) base.rgb *= 0.55;
     } else if (uKind == 3) {
-        float stripe = step(0.5, fract((vUv.y + uTexOffset.y) * 6.0));
+        float stripe = step(0.5, fract((vUv.y + vParamA.y) * 6.0));
         base.rgb *= mix(0.72, 1.0, stripe);
     }
-    vec3 color = uKind == 4 ? base.rgb : lit(base.rgb, n);
-    float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+    vec3 color = uKind >= 4 ? base.rgb : lit(base.rgb, n);
+    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPos));
+    fragColor = vec4(mix(color, uFogColor, fog), base.a * (uKind == 5 ? 1.0 - fog : 1.0));
+}
+)";
+
+// The sky: a full-screen triangle coloured by the view direction's height, from the fog's colour at the
+// horizon (and below it) to a deeper blue overhead, so the distance fades into it without a line.
+const char* const kSkyVertexShader = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    float up = smoothstep(0.0, 0.55, dir.y);
+    fragColor = vec4(mix(uHorizon, uZenith, pow(up, 0.7)), 1.0);
 }
 )";
 

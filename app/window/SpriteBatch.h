@@ -42,6 +42,9 @@ class SpriteBatch {
     // Same, with a colour per corner (bottom-left, top-left, top-right, bottom-right): gradients.
     void GradientRect(float x, float y, float w, float h, const engine::Color colors[4]);
     void Flush();
+    // GL draw calls made since the last reset.
+    int drawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
 
   private:
     struct Vertex {
@@ -52,6 +55,7 @@ class SpriteBatch {
     std::vector<Vertex> vertices_;
     engine::Matrix4x4 mvp_;
     float cutout_[3] = {0, 0, 0};
+    int drawCalls_ = 0;
 };
 
 }  // namespace window

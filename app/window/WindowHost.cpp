@@ -136,6 +136,7 @@ class Host {
     bool resetClock_ = false;
     int drawableWidth_ = 0, drawableHeight_ = 0;
     double overlayFrameMs_ = 0;  // smoothed, for the --stats overlay
+    int frameDrawCalls_ = 0;     // GL draw calls of the last frame's scene and UI
 };
 
 bool Host::Open(std::string& error) {
@@ -273,8 +274,11 @@ void Host::HandleEvent(const SDL_Event& e) {
 }
 
 void Host::Render(int width, int height) {
+    batch_->ResetDrawCalls();
     scene_->Render(*world_, width, height, *batch_, *font_);
     ui_->Render(*world_, width, height, *batch_, *font_);
+    // The scene and the UI; the stats overlay and the pause veil are not the game's.
+    frameDrawCalls_ = scene_->lastDrawCalls() + batch_->drawCalls();
     if (options_.stats && options_.screenshotPath.empty()) DrawStatsOverlay(width, height);
     if (paused_) {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -300,7 +304,7 @@ void Host::DrawStatsOverlay(int width, int height) {
         haptics = desktop->total();
     char line[160];
     std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %d draws  %d haptics", overlayFrameMs_,
-                  overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, scene_->lastDrawCalls(), haptics);
+                  overlayFrameMs_ > 0 ? 1000.0 / overlayFrameMs_ : 0.0, frameDrawCalls_, haptics);
     batch_->Begin(engine::Matrix4x4::Ortho(0, w, 0, h, -1, 1));
     batch_->Rect(6, 6, size * 17.5f, size * 1.6f, engine::Color(0.08f, 0.1f, 0.2f, 0.6f),
                  SpriteMode::RoundedRect, size * 0.4f);
@@ -385,8 +389,7 @@ int Host::TakeScreenshot() {
         const auto end = std::chrono::steady_clock::now();
         std::printf("noodle-runner: simulated %d frames in %.1f ms, rendered in %.1f ms, %d draws\n", steps,
                     std::chrono::duration<double, std::milli>(simulated - start).count(),
-                    std::chrono::duration<double, std::milli>(end - simulated).count(),
-                    scene_->lastDrawCalls());
+                    std::chrono::duration<double, std::milli>(end - simulated).count(), frameDrawCalls_);
     }
     return result;
 }
@@ -466,7 +469,7 @@ int Host::Run() {
                 const Uint64 end = SDL_GetPerformanceCounter();
                 const double ms = static_cast<double>(end - now) * 1000.0 / static_cast<double>(frequency);
                 overlayFrameMs_ = overlayFrameMs_ > 0 ? overlayFrameMs_ * 0.95 + ms * 0.05 : ms;
-                stats.Add(ms, scene_->lastDrawCalls());
+                stats.Add(ms, frameDrawCalls_);
                 stats.MaybePrint(static_cast<double>(end - started) / static_cast<double>(frequency));
             }
         }

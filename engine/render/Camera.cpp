@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/GameObject.h"
@@ -30,17 +31,24 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+float Camera::effectiveFieldOfView() const {
+    const float a = aspect();
+    if (minHorizontalFov_ <= 0.0f || !(a > 0.0f)) return fieldOfView_;
+    const float floor = 2.0f * std::atan(std::tan(std::min(minHorizontalFov_, 170.0f) * 0.5f * kDeg2Rad) / a);
+    return std::min(std::max(fieldOfView_, floor * kRad2Deg), 170.0f);
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+    return Matrix4x4::Perspective(effectiveFieldOfView(), aspect(), near_, far_);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
-    float t = std::tan(fieldOfView_ * kDeg2Rad * 0.5f);
+    float t = std::tan(effectiveFieldOfView() * kDeg2Rad * 0.5f);
     float z = view.z != 0.0f ? view.z : 1e-6f;
     float nx = view.x / (z * t * aspect());
     float ny = view.y / (z * t);
@@ -53,7 +61,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    float t = std::tan(fieldOfView_ * kDeg2Rad * 0.5f);
+    float t = std::tan(effectiveFieldOfView() * kDeg2Rad * 0.5f);
     float nx = screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f;
     float ny = screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f;
     Vector3 view{nx * screen.z * t * aspect(), ny * screen.z * t, screen.z};

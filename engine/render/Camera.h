@@ -24,6 +24,13 @@ class Camera : public Component {
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float f) { fieldOfView_ = f; }
+    // The narrowest horizontal view, degrees (0, the default: none): on a screen too narrow to show that much
+    // at the vertical field of view, the vertical view widens instead, so a tall phone still sees the whole
+    // track.
+    float minHorizontalFieldOfView() const { return minHorizontalFov_; }
+    void SetMinHorizontalFieldOfView(float f) { minHorizontalFov_ = f; }
+    // The vertical field of view the projection uses: fieldOfView, widened for the horizontal floor.
+    float effectiveFieldOfView() const;
     float nearClipPlane() const { return near_; }
     void SetNearClipPlane(float n) { near_ = n; }
     float farClipPlane() const { return far_; }
@@ -42,6 +49,7 @@ class Camera : public Component {
 
   private:
     float fieldOfView_ = 60.0f;
+    float minHorizontalFov_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     float bg_[4] = {0.53f, 0.81f, 0.92f, 1.0f};

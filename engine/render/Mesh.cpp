@@ -4,127 +4,14 @@
 #include <map>
 #include <mutex>
 
-#include "engine/math/Mathf.h"
+#include "engine/render/meshes/BuiltInMeshes.h"
+#include "engine/render/meshes/MeshKit.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-struct ProfilePoint {
-    float r;
-    float y;
-};
-
-void AddQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
-}
-
-uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
-    m.vertices.push_back(p);
-    m.normals.push_back(n);
-    m.uv.push_back(uv);
-    return static_cast<uint32_t>(m.vertices.size() - 1);
-}
-
-void AddBox(Mesh& m, Vector3 size) {
-    const Vector3 h = size * 0.5f;
-    // Each face: its normal and two in-plane axes; (u, v) turn clockwise seen from outside, the front
-    // winding.
-    const struct {
-        Vector3 n, u, v;
-    } faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-    };
-    for (const auto& f : faces) {
-        Vector3 c = Vector3::Scale(f.n, h);
-        Vector3 u = Vector3::Scale(f.u, h);
-        Vector3 v = Vector3::Scale(f.v, h);
-        uint32_t a = AddVertex(m, c - u - v, f.n, {0, 0});
-        uint32_t b = AddVertex(m, c + u - v, f.n, {1, 0});
-        uint32_t cc = AddVertex(m, c + u + v, f.n, {1, 1});
-        uint32_t d = AddVertex(m, c - u + v, f.n, {0, 1});
-        AddQuad(m, a, d, cc, b);
-    }
-}
-
-// Revolves a profile (bottom to top) around the y axis with smooth normals.
-void AddLathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
-    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
-    const int rows = static_cast<int>(profile.size());
-    float length = 0.0f;
-    std::vector<float> along(profile.size(), 0.0f);
-    for (int i = 1; i < rows; ++i) {
-        float dr = profile[i].r - profile[i - 1].r, dy = profile[i].y - profile[i - 1].y;
-        length += std::sqrt(dr * dr + dy * dy);
-        along[i] = length;
-    }
-    for (int i = 0; i < rows; ++i) {
-        const ProfilePoint& prev = profile[i > 0 ? i - 1 : i];
-        const ProfilePoint& next = profile[i + 1 < rows ? i + 1 : i];
-        float tr = next.r - prev.r, ty = next.y - prev.y;
-        float len = std::sqrt(tr * tr + ty * ty);
-        float nr = len > 0 ? ty / len : 1.0f, ny = len > 0 ? -tr / len : 0.0f;
-        for (int s = 0; s <= segments; ++s) {
-            float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-            float cs = std::cos(a), sn = std::sin(a);
-            AddVertex(m, {profile[i].r * cs, profile[i].y, profile[i].r * sn},
-                      Vector3{nr * cs, ny, nr * sn}.normalized(),
-                      {static_cast<float>(s) / static_cast<float>(segments),
-                       length > 0 ? along[i] / length : 0.0f});
-        }
-    }
-    const uint32_t stride = static_cast<uint32_t>(segments + 1);
-    for (int i = 0; i + 1 < rows; ++i)
-        for (int s = 0; s < segments; ++s) {
-            uint32_t a = base + static_cast<uint32_t>(i) * stride + static_cast<uint32_t>(s);
-            AddQuad(m, a, a + stride, a + stride + 1, a + 1);
-        }
-}
-
-// A flat disc at height y facing up (or down).
-void AddDisc(Mesh& m, float radius, float y, bool up, int segments) {
-    const Vector3 n = up ? Vector3::up() : Vector3::down();
-    uint32_t centre = AddVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
-    for (int s = 0; s <= segments; ++s) {
-        float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-        AddVertex(m, {radius * std::cos(a), y, radius * std::sin(a)}, n,
-                  {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-    }
-    for (int s = 0; s < segments; ++s) {
-        uint32_t a = centre + 1 + static_cast<uint32_t>(s);
-        if (up)
-            m.indices.insert(m.indices.end(), {centre, a + 1, a});
-        else
-            m.indices.insert(m.indices.end(), {centre, a, a + 1});
-    }
-}
-
-std::vector<ProfilePoint> Arc(float radius, float centreY, float fromDeg, float toDeg, int steps) {
-    std::vector<ProfilePoint> out;
-    for (int i = 0; i <= steps; ++i) {
-        float a =
-            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDeg2Rad;
-        out.push_back({radius * std::cos(a), centreY + radius * std::sin(a)});
-    }
-    return out;
-}
-
-void AddSphere(Mesh& m, float radius) {
-    auto p = Arc(radius, 0.0f, -90.0f, 90.0f, 16);
-    p.front().r = 0.0f;
-    p.back().r = 0.0f;
-    AddLathe(m, p, 24);
-}
-
-void AddCylinder(Mesh& m, float radius, float height, int segments) {
-    AddLathe(m, {{radius, -height * 0.5f}, {radius, height * 0.5f}}, segments);
-    AddDisc(m, radius, height * 0.5f, true, segments);
-    AddDisc(m, radius, -height * 0.5f, false, segments);
-}
+using namespace meshkit;
 
 void AddCapsule(Mesh& m) {
     auto p = Arc(0.5f, -0.5f, -90.0f, 0.0f, 8);
@@ -135,140 +22,12 @@ void AddCapsule(Mesh& m) {
     AddLathe(m, p, 24);
 }
 
-void AddPlane(Mesh& m, float size, int cells) {
-    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x) {
-            float u = static_cast<float>(x) / static_cast<float>(cells),
-                  v = static_cast<float>(z) / static_cast<float>(cells);
-            AddVertex(m, {(u - 0.5f) * size, 0, (v - 0.5f) * size}, Vector3::up(), {u, v});
-        }
-    const uint32_t row = static_cast<uint32_t>(cells + 1);
-    for (uint32_t z = 0; z < static_cast<uint32_t>(cells); ++z)
-        for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
-            uint32_t a = base + z * row + x;
-            AddQuad(m, a, a + row, a + row + 1, a + 1);
-        }
-}
-
 void AddQuadPrimitive(Mesh& m) {
     uint32_t a = AddVertex(m, {-0.5f, -0.5f, 0}, Vector3::back(), {0, 0});
     AddVertex(m, {0.5f, -0.5f, 0}, Vector3::back(), {1, 0});
     AddVertex(m, {0.5f, 0.5f, 0}, Vector3::back(), {1, 1});
     AddVertex(m, {-0.5f, 0.5f, 0}, Vector3::back(), {0, 1});
     AddQuad(m, a, a + 3, a + 2, a + 1);
-}
-
-std::shared_ptr<Mesh> Box(Vector3 size) {
-    auto m = std::make_shared<Mesh>();
-    AddBox(*m, size);
-    return m;
-}
-
-std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 20) {
-    auto m = std::make_shared<Mesh>();
-    AddCylinder(*m, radius, height, segments);
-    return m;
-}
-
-// A chunky toy gun pointing along +z: body, top rail, barrel and muzzle, a round noodle hopper on top and a
-// grip. Vertex tints shade the parts against the material's colour.
-std::shared_ptr<Mesh> BuildGun() {
-    auto m = std::make_shared<Mesh>();
-    const Quaternion alongZ = Quaternion::Euler(90, 0, 0);
-    const Color steel(0.55f, 0.58f, 0.62f), dark(0.32f, 0.34f, 0.38f);
-    m->Append(*Box({0.36f, 0.3f, 0.62f}), Matrix4x4::identity());
-    m->Append(*Box({0.2f, 0.06f, 0.5f}), Matrix4x4::Translate({0, 0.18f, 0.02f}), steel);
-    m->Append(*Cylinder(0.09f, 0.72f), Matrix4x4::TRS({0, 0.02f, 0.62f}, alongZ, Vector3::one()), steel);
-    m->Append(*Cylinder(0.13f, 0.12f), Matrix4x4::TRS({0, 0.02f, 0.98f}, alongZ, Vector3::one()), dark);
-    auto hopper = std::make_shared<Mesh>();
-    AddSphere(*hopper, 0.5f);
-    m->Append(*hopper, Matrix4x4::TRS({0, 0.27f, -0.12f}, Quaternion::identity(), {0.3f, 0.26f, 0.3f}),
-              Color(1.0f, 0.96f, 0.8f));
-    m->Append(*Box({0.16f, 0.36f, 0.18f}),
-              Matrix4x4::TRS({0, -0.28f, -0.16f}, Quaternion::Euler(-15, 0, 0), Vector3::one()),
-              Color(0.42f, 0.3f, 0.22f));
-    m->RecalculateBounds();
-    return m;
-}
-
-// A noodle bottle standing on y = 0: round body, shoulder, neck and a cap (second submesh).
-std::shared_ptr<Mesh> BuildBottle() {
-    auto m = std::make_shared<Mesh>();
-    AddLathe(*m,
-             {{0.0f, 0.0f},
-              {0.32f, 0.0f},
-              {0.38f, 0.06f},
-              {0.4f, 0.2f},
-              {0.4f, 0.8f},
-              {0.34f, 0.95f},
-              {0.18f, 1.08f},
-              {0.15f, 1.2f},
-              {0.15f, 1.3f}},
-             24);
-    m->Append(*Cylinder(0.18f, 0.14f), Matrix4x4::Translate({0, 1.36f, 0}), Color(1, 1, 1), true);
-    m->RecalculateBounds();
-    return m;
-}
-
-// A wavy noodle tube rising along +y from 0 to 1, so a fill along y is its visible length.
-std::shared_ptr<Mesh> BuildNoodleStrand() {
-    auto m = std::make_shared<Mesh>();
-    const int rings = 48, sides = 8;
-    const float radius = 0.035f;
-    for (int i = 0; i <= rings; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(rings);
-        Vector3 c{0.06f * std::sin(t * 6.0f * kPi), t, 0.04f * std::cos(t * 4.0f * kPi)};
-        for (int s = 0; s <= sides; ++s) {
-            float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(sides);
-            Vector3 n{std::cos(a), 0, std::sin(a)};
-            AddVertex(*m, c + n * radius, n, {static_cast<float>(s) / static_cast<float>(sides), t});
-        }
-    }
-    const uint32_t stride = sides + 1;
-    for (uint32_t i = 0; i < static_cast<uint32_t>(rings); ++i)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(sides); ++s) {
-            uint32_t a = i * stride + s;
-            AddQuad(*m, a, a + stride, a + stride + 1, a + 1);
-        }
-    m->RecalculateBounds();
-    return m;
-}
-
-// The end-game head: a round face with two eyes and a mouth.
-std::shared_ptr<Mesh> BuildHead() {
-    auto m = std::make_shared<Mesh>();
-    auto sphere = std::make_shared<Mesh>();
-    AddSphere(*sphere, 0.5f);
-    m->Append(*sphere, Matrix4x4::Scale({1.0f, 0.9f, 0.9f}));
-    const Color dark(0.15f, 0.1f, 0.1f);
-    m->Append(*sphere,
-              Matrix4x4::TRS({-0.18f, 0.14f, -0.38f}, Quaternion::identity(), Vector3::one() * 0.16f), dark);
-    m->Append(*sphere, Matrix4x4::TRS({0.18f, 0.14f, -0.38f}, Quaternion::identity(), Vector3::one() * 0.16f),
-              dark);
-    m->Append(*sphere, Matrix4x4::TRS({0, -0.14f, -0.36f}, Quaternion::identity(), {0.36f, 0.14f, 0.2f}),
-              Color(0.55f, 0.12f, 0.15f));
-    m->RecalculateBounds();
-    return m;
-}
-
-std::shared_ptr<Mesh> BuildCoin() {
-    auto m = Cylinder(0.5f, 0.08f, 28);
-    m->RecalculateBounds();
-    return m;
-}
-
-// A conveyor lane 1 wide and 1 long along +z: the frame (submesh 0) and the belt surface (submesh 1).
-std::shared_ptr<Mesh> BuildBelt() {
-    auto m = std::make_shared<Mesh>();
-    m->Append(*Box({0.1f, 0.2f, 1.0f}), Matrix4x4::Translate({-0.55f, 0.05f, 0.5f}));
-    m->Append(*Box({0.1f, 0.2f, 1.0f}), Matrix4x4::Translate({0.55f, 0.05f, 0.5f}));
-    m->Append(*Box({1.2f, 0.08f, 1.0f}), Matrix4x4::Translate({0, -0.04f, 0.5f}));
-    auto surface = std::make_shared<Mesh>();
-    AddPlane(*surface, 1.0f, 1);
-    m->Append(*surface, Matrix4x4::Translate({0, 0.01f, 0.5f}), Color::white(), true);
-    m->RecalculateBounds();
-    return m;
 }
 
 struct Registry {
@@ -278,12 +37,7 @@ struct Registry {
     std::shared_ptr<Mesh> primitives[6];
 
     Registry() {
-        builders["Gun"] = BuildGun;
-        builders["Bottle"] = BuildBottle;
-        builders["NoodleStrand"] = BuildNoodleStrand;
-        builders["Head"] = BuildHead;
-        builders["Coin"] = BuildCoin;
-        builders["Belt"] = BuildBelt;
+        for (const auto& [name, builder] : meshes::BuiltInMeshes()) builders[name] = builder;
     }
 };
 

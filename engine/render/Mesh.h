@@ -1,6 +1,7 @@
 #pragma once
 // Triangle mesh data: positions, normals, uvs, optional vertex colours, and submeshes (ranges of the index
-// list, one per material slot). Front faces wind clockwise seen from outside (left-handed, y up). Primitives and named procedural meshes are shared, built once on first use.
+// list, one per material slot). Front faces wind clockwise seen from outside (left-handed, y up). Primitives
+// and named procedural meshes are shared, built once on first use.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ class Mesh : public Object {
     static const char* PrimitiveName(PrimitiveType type);
 
     // Named procedural meshes. Registering a name again replaces its builder (and drops the cached mesh).
-    // The built-in ones ("Gun", "Bottle", "NoodleStrand", "Head", "Coin", "Belt") are always there.
+    // The built-in ones (engine/render/README.md lists them) are always there.
     static void Register(const std::string& name, Builder builder);
     // The shared mesh of that name, built on first use; nullptr for an unknown name.
     static std::shared_ptr<Mesh> Named(const std::string& name);

@@ -2,13 +2,16 @@
 // A simple particle effect: an emitter (continuous rate plus an optional burst) for a set duration, looping
 // or not, with particles that fly out in a cone around the object's up axis, fall with gravity and fade.
 // Simulated in game time from the World's random source, so a seed gives the same particles every run.
-// The renderer draws each particle as a small camera-facing square.
+// The renderer draws each particle as a small camera-facing soft dot, or as the emitter's mesh (facing the
+// camera, `size` metres across at unit scale), e.g. the "Heart".
+#include <memory>
 #include <vector>
 
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -30,6 +33,7 @@ struct ParticleEmitter {
     Color endColor = Color(1, 1, 1, 0);
     float gravity = 0.0f;  // metres per second squared, downwards
     int maxParticles = 256;
+    std::shared_ptr<Mesh> mesh;  // drawn instead of a soft dot when set
 };
 
 struct Particle {

@@ -47,12 +47,17 @@ class Renderer : public Component {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // Asks for a soft round shadow on the ground below the drawn mesh (engine/render/BlobShadow.h).
+    bool castsBlobShadow() const { return castsBlobShadow_; }
+    void SetCastsBlobShadow(bool casts) { castsBlobShadow_ = casts; }
+
   private:
     std::shared_ptr<Material> OwnInstanceOf(const std::shared_ptr<Material>& m);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made
     int sortingOrder_ = 0;
+    bool castsBlobShadow_ = false;
 };
 
 class MeshRenderer : public Renderer {};

@@ -81,7 +81,8 @@ void Canvas::Refresh() {
         rt->SetSizeDelta(screen / sf);
         if (Camera* cam = eventCamera()) {
             const Transform* ct = cam->transform();
-            const float worldHeight = 2.0f * planeDistance_ * std::tan(cam->fieldOfView() * 0.5f * kDeg2Rad);
+            const float worldHeight =
+                2.0f * planeDistance_ * std::tan(cam->effectiveFieldOfView() * 0.5f * kDeg2Rad);
             const float s = worldHeight * sf / screen.y;
             rt->SetPosition(ct->position() + ct->forward() * planeDistance_);
             rt->SetRotation(ct->rotation());

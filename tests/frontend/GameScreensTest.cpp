@@ -1,4 +1,7 @@
 // The real game through the window: the company logo at boot, the start screen, and a level being played.
+#include <algorithm>
+#include <string>
+
 #include "Screenshots.h"
 
 using namespace frontend_test;
@@ -14,10 +17,19 @@ bool IsGreenButton(Pixel p) {
     return p.g > p.r + 25 && p.g > p.b;
 }
 // The sandy stripes of the track.
-bool IsTrack(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 215 && p.b < 160; }
+bool IsTrack(Pixel p) {
+    return p.r > 200 && p.g > 120 && p.g < 235 && p.b < 170;
+}
 
 bool IsGold(Pixel p) {
     return p.r > 200 && p.g > 140 && p.b < 110;
+}
+bool IsGrass(Pixel p) {
+    return p.g > p.r + 20 && p.g > p.b + 30;
+}
+// The gun's red body.
+bool IsGun(Pixel p) {
+    return p.r > 150 && p.r > p.g + 110 && p.r > p.b + 100;
 }
 
 }  // namespace
@@ -51,4 +63,34 @@ TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
     // The HUD: the level number and play time in white, the coin counter in gold, along the top.
     EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
     EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
+}
+
+TEST_F(GameScreensTest, TheTrackKeepsItsWholeWidthInViewFromNarrowToWideWindows) {
+    const struct {
+        int width, height;
+    } windows[] = {{300, 1000}, {420, 980}, {540, 960}, {1280, 720}};  // narrower than 9:21 up to 16:9
+    for (const auto& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.width << "x" << w.height);
+        Image img = Shoot("run-" + std::to_string(w.width), 9.0f, "--press-at 6", w.width, w.height);
+        ASSERT_FALSE(img.rgba.empty());
+        // The gun, whole, well inside the picture.
+        int top = img.height, bottom = -1, left = img.width, right = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (IsGun(img.At(x, y))) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, 0) << "no gun in the picture";
+        EXPECT_GT(left, img.width / 8);
+        EXPECT_LT(right, img.width * 7 / 8);
+        // At the gun's foot the track runs across on both sides of it, with lawn beyond both of its edges.
+        const int row = bottom;
+        const int gunWidth = right - left + 1;
+        EXPECT_TRUE(Looks(img, {1, row}, "the lawn left of the track", IsGrass));
+        EXPECT_TRUE(Looks(img, {img.width - 2, row}, "the lawn right of the track", IsGrass));
+        EXPECT_TRUE(Looks(img, {std::max(0, left - gunWidth), row}, "the track left of the gun", IsTrack));
+        EXPECT_TRUE(Looks(img, {std::min(img.width - 1, right + gunWidth), row}, "the track right of the gun",
+                          IsTrack));
+    }
 }

@@ -1,4 +1,6 @@
 // The renderer's demo scene, the no-display message and a clean quit, through the real executable.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -6,6 +8,8 @@
 #include "app/window/DemoScene.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/meshes/MeshAnchors.h"
 #include "engine/ui/Screen.h"
 
 using namespace frontend_test;
@@ -28,6 +32,7 @@ struct Projector {
         go->transform()->LookAt(demo::kCameraLookAt);
         camera = go->AddComponent<engine::Camera>();
         camera->SetFieldOfView(demo::kCameraFieldOfView);
+        camera->SetMinHorizontalFieldOfView(demo::kCameraMinHorizontalView);
     }
     std::pair<int, int> operator()(engine::Vector3 p) const {
         engine::Vector3 s = camera->WorldToScreenPoint(p);
@@ -37,10 +42,40 @@ struct Projector {
     engine::Camera* camera;
 };
 
+int Luminance(Pixel p) {
+    return (p.r * 3 + p.g * 6 + p.b) / 10;
+}
+
+// Anything but the showcase's own (unlit, so exact) colour.
+bool NotShowcase(Pixel p) {
+    const engine::Color c = demo::kShowcase;
+    return std::max({std::abs(p.r - static_cast<int>(c.r * 255)), std::abs(p.g - static_cast<int>(c.g * 255)),
+                     std::abs(p.b - static_cast<int>(c.b * 255))}) > 45;
+}
+
+// The picture's box around a gun tier, from its mesh's box as the demo places it.
+struct Box {
+    int x0, y0, x1, y1;
+};
+Box GunBox(const Projector& project, int tier) {
+    const engine::Bounds b = engine::Mesh::Named(engine::meshes::GunTierName(tier))->bounds();
+    const engine::Matrix4x4 m =
+        engine::Matrix4x4::TRS(demo::GunTierPosition(tier), engine::Quaternion::Euler(0, 90, 0),
+                               engine::Vector3::one() * demo::kGunScale);
+    Box box{kWidth, kHeight, 0, 0};
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    for (int i = 0; i < 8; ++i) {
+        auto [x, y] =
+            project(m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+        box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+    }
+    return box;
+}
+
 }  // namespace
 
 TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
-    Image img = Shoot("demo", 1.0f);
+    Image img = Shoot("demo", 2.0f);
     ASSERT_FALSE(img.rgba.empty());
 
     std::set<int> colours;
@@ -49,30 +84,45 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
             Pixel p = img.At(x, y);
             colours.insert((p.r / 8) << 10 | (p.g / 8) << 5 | (p.b / 8));
         }
-    EXPECT_GT(colours.size(), 40u) << "the picture is (nearly) blank";
+    EXPECT_GT(colours.size(), 60u) << "the picture is (nearly) blank";
 
     Projector project;
     using engine::Vector3;
-    EXPECT_TRUE(Looks(img, {kWidth / 2, kHeight / 5}, "the sky",
-                      [](Pixel p) { return p.b > 180 && p.b > p.r + 40; }));
-    EXPECT_TRUE(Looks(img, project({-1.5f, 0, 2}), "the track",
-                      [](Pixel p) { return p.r > 190 && p.g > 110 && p.g < 200 && p.b < 130; }));
-    EXPECT_TRUE(Looks(img, project({-4.5f, -0.2f, 14}), "the grass",
-                      [](Pixel p) { return p.g > p.r + 20 && p.g > p.b + 40; }));
-    EXPECT_TRUE(Looks(img, project(demo::kCubePosition + Vector3{0, 0, -0.5f}), "the cube",
-                      [](Pixel p) { return p.r > 150 && p.g < 110 && p.b > 60 && p.b < 150; }));
-    EXPECT_TRUE(Looks(img, project(demo::kGunPosition + Vector3{0.12f, 0.15f, -0.4f}), "the gun",
-                      [](Pixel p) { return p.r > 150 && p.g > 120 && p.b < 90; }));
+    EXPECT_TRUE(Looks(img, {kWidth / 2, static_cast<int>(kHeight * (demo::kBannerHeightFraction + 0.02f))},
+                      "the sky", [](Pixel p) { return p.b > 180 && p.b > p.r + 40; }));
+    EXPECT_TRUE(Looks(img, project({-3.5f, 0, 2.5f}), "the track",
+                      [](Pixel p) { return p.r > 190 && p.g > 110 && p.g < 220 && p.b < 160; }));
+    EXPECT_TRUE(Looks(img, project({-6.5f, -0.35f, 10}), "the grass",
+                      [](Pixel p) { return p.g > p.r + 20 && p.g > p.b + 30; }));
+    EXPECT_FALSE(NotShowcase(img.At(project({0.0f, demo::kShowcaseTop, demo::kShowcaseZ - 0.9f}).first,
+                                    project({0.0f, demo::kShowcaseTop, demo::kShowcaseZ - 0.9f}).second)))
+        << "the showcase, unlit, is exactly its colour";
+
+    EXPECT_TRUE(Looks(img, project(demo::kRedGatePosition + Vector3{0.6f, 0.3f, 0}), "the red gate",
+                      [](Pixel p) { return p.r > p.g + 60 && p.r > p.b + 40; }));
+    EXPECT_TRUE(Looks(img, project(demo::kGreenGatePosition + Vector3{0.6f, 0.3f, 0}), "the green gate",
+                      [](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 20; }));
     // The lower part of the bottle holds noodles (pale yellow), not the orange track behind it.
     EXPECT_TRUE(Looks(img, project(demo::kBottlePosition + Vector3{0, 0.3f, -0.4f}), "the bottle's noodles",
                       [](Pixel p) { return p.r > 150 && p.g * 10 > p.r * 8 && p.b < p.g; }));
-
-    // The wall is violet, and its open hole shows the track behind it.
-    const Vector3 wallFront = demo::kWallPosition + Vector3{0, 0, -0.15f};
-    EXPECT_TRUE(Looks(img, project(wallFront + Vector3{1.5f, 0.8f, 0}), "the wall",
-                      [](Pixel p) { return p.b > p.r + 30 && p.b > p.g + 60; }));
-    EXPECT_TRUE(
-        Looks(img, project(wallFront), "the wall's hole", [](Pixel p) { return p.r > 190 && p.b < 130; }));
+    // The wall's hole shows the sandy track beyond it; the wall around it is yellow noodles.
+    EXPECT_TRUE(Looks(img, project(demo::kWallHole), "the wall's hole",
+                      [](Pixel p) { return p.r > 190 && p.b > p.g - 100; }));
+    EXPECT_TRUE(Looks(img, project(demo::kWallHole + Vector3{0.0f, 1.05f, 0}), "the noodle wall",
+                      [](Pixel p) { return p.r > 170 && p.g > 120 && p.b < p.g - 80; }));
+    // The head's mouth is wide open: inside it, the red of the mouth and the tongue, not the face.
+    EXPECT_TRUE(Looks(
+        img,
+        project(demo::kHeadPosition + Vector3{0, engine::meshes::kHeadJawHinge.y, -0.25f} * demo::kHeadScale),
+        "the open mouth", [](Pixel p) { return p.r > p.g + 70 && p.r > 110; }));
+    // A coin floating over the track casts its soft shadow straight down.
+    const Vector3 coin = demo::kCoinPositions[0];
+    const Pixel shadow = img.At(project({coin.x, 0, coin.z}).first, project({coin.x, 0, coin.z}).second);
+    const Pixel bare =
+        img.At(project({coin.x + 1.2f, 0, coin.z}).first, project({coin.x + 1.2f, 0, coin.z}).second);
+    EXPECT_LT(Luminance(shadow) * 10, Luminance(bare) * 8)
+        << "shadow rgb(" << shadow.r << ", " << shadow.g << ", " << shadow.b << ") beside rgb(" << bare.r
+        << ", " << bare.g << ", " << bare.b << ")";
 
     // The banner is drawn on top, unlit: exactly its colour.
     Pixel banner = img.At(12, 12);
@@ -83,10 +133,27 @@ TEST_F(ScreenshotTest, DemoSceneShowsItsObjectsInTheirColours) {
                                       static_cast<int>(kHeight * demo::kBannerHeightFraction), IsWhite);
     EXPECT_GT(titlePixels, 300) << "the banner's title is missing";
 
-    // The world label: white glyph pixels around its projected position.
-    auto [lx, ly] = project(demo::kLabelPosition);
-    const int white = img.Count(lx - 40, ly - 30, lx + 41, ly + 31, IsWhite);
-    EXPECT_GT(white, 150) << "the label \"" << demo::kLabelText << "\" is missing";
+    // The green gate's value, white over the panel.
+    auto [lx, ly] = project(demo::kGreenGatePosition + Vector3{0, demo::kGateSize.y * 0.55f, -0.1f});
+    EXPECT_GT(img.Count(lx - 50, ly - 30, lx + 51, ly + 31, IsWhite), 150)
+        << "the label \"" << demo::kGreenGateText << "\" is missing";
+}
+
+TEST_F(ScreenshotTest, EachGunTierCoversMoreOfThePictureThanTheLast) {
+    Image img = Shoot("guns", 2.0f);
+    ASSERT_FALSE(img.rgba.empty());
+    Projector project;
+    int last = 0;
+    for (int tier = 0; tier < engine::meshes::kGunTierCount; ++tier) {
+        const Box box = GunBox(project, tier);
+        ASSERT_GE(box.x0, 0);
+        ASSERT_LE(box.x1, kWidth) << "tier " << tier << " leaves the picture";
+        // Seen against the plain showcase, every pixel in the gun's box that is not showcase is gun.
+        const int area = img.Count(box.x0, box.y0, box.x1, box.y1, NotShowcase);
+        EXPECT_GT(area, last * 11 / 10) << "tier " << tier;
+        last = area;
+    }
+    EXPECT_GT(last, 2000) << "the biggest gun is plainly there";
 }
 
 TEST_F(ScreenshotTest, SameSeedSamePicture) {

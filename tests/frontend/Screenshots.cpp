@@ -72,16 +72,20 @@ void ScreenshotFixture::SetUp() {
     if (!HaveDisplay()) GTEST_SKIP() << "needs a display: ./test runs the suites under Xvfb";
 }
 
-Image ScreenshotFixture::Shoot(const std::string& name, float at, const std::string& args) {
+Image ScreenshotFixture::Shoot(const std::string& name, float at, const std::string& args, int width,
+                               int height) {
     const fs::path png = dir_.path() / (name + ".png");
     const fs::path data = dir_.path() / ("data-" + name);
-    RunResult r = RunGame(args + " --screenshot '" + png.string() + "' --at " + std::to_string(at) +
+    const std::string size = width == kWidth && height == kHeight ? std::string()
+                                                                  : " --width " + std::to_string(width) +
+                                                                        " --height " + std::to_string(height);
+    RunResult r = RunGame(args + size + " --screenshot '" + png.string() + "' --at " + std::to_string(at) +
                               " --data-dir '" + data.string() + "'",
                           dir_.path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     Image img = LoadPng(png);
-    EXPECT_EQ(img.width, kWidth) << r.output;
-    EXPECT_EQ(img.height, kHeight);
+    EXPECT_EQ(img.width, width) << r.output;
+    EXPECT_EQ(img.height, height);
     // Kept for a look after a failure.
     if (const char* keep = std::getenv("NOODLE_KEEP_SCREENSHOTS"); keep && *keep)
         fs::copy_file(png, fs::path(keep) / (name + ".png"), fs::copy_options::overwrite_existing);

@@ -53,8 +53,10 @@ inline bool IsWhite(Pixel p) {
 class ScreenshotFixture : public ::testing::Test {
   protected:
     void SetUp() override;
-    // Runs `args` plus --screenshot and --at, with a fresh data folder per picture.
-    Image Shoot(const std::string& name, float at, const std::string& args);
+    // Runs `args` plus --screenshot and --at, with a fresh data folder per picture, in a window of
+    // `width` x `height`.
+    Image Shoot(const std::string& name, float at, const std::string& args, int width = kWidth,
+                int height = kHeight);
 
     testing_support::TempDir dir_;
 };

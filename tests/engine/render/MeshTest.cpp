@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/meshes/BuiltInMeshes.h"
+#include "engine/render/meshes/MeshAnchors.h"
 
 using namespace engine;
 
@@ -21,7 +23,8 @@ void ExpectWellFormed(const Mesh& m, const std::string& what) {
         const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
         const Vector3 face = Vector3::Cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
         if (face.sqrMagnitude() < 1e-12f) continue;
-        ASSERT_GT(Vector3::Dot(face, m.normals[a] + m.normals[b] + m.normals[c]), 0.0f) << "triangle " << t / 3;
+        ASSERT_GT(Vector3::Dot(face, m.normals[a] + m.normals[b] + m.normals[c]), 0.0f)
+            << "triangle " << t / 3;
     }
     uint32_t covered = 0;
     for (int s = 0; s < m.subMeshCount(); ++s) {
@@ -60,7 +63,8 @@ TEST(MeshTest, CubeNormalsPointOutOfTheirFaces) {
 }
 
 TEST(MeshTest, BuiltInNamedMeshesAreWellFormedAndShared) {
-    for (const char* name : {"Gun", "Bottle", "NoodleStrand", "Head", "Coin", "Belt"}) {
+    ASSERT_GE(meshes::BuiltInMeshes().size(), 24u);
+    for (const auto& [name, builder] : meshes::BuiltInMeshes()) {
         auto m = Mesh::Named(name);
         ASSERT_NE(m, nullptr) << name;
         ExpectWellFormed(*m, name);
@@ -118,4 +122,86 @@ TEST(MeshTest, CloneIsIndependent) {
     EXPECT_NE(original->vertices[0], copy->vertices[0]);
     EXPECT_NEAR(copy->bounds().max().x, 9.0f, 1e-4f);
     EXPECT_NEAR(original->bounds().max().x, 0.5f, 1e-4f);
+}
+
+// The sizes, origins and facings engine/render/README.md promises, which content places things by.
+TEST(MeshTest, BuiltInMeshesHaveTheirDocumentedPlaceAndSize) {
+    struct Case {
+        const char* name;
+        Vector3 min, max;
+        float tolerance;
+    } cases[] = {
+        {"NoodleSegment", {-0.06f, -0.06f, -0.06f}, {0.06f, 0.06f, 0.31f}, 0.005f},
+        {"GatePanel", {-0.5f, 0, 0}, {0.5f, 1, 0}, 1e-4f},
+        {"GateSide", {-0.11f, 0, -0.11f}, {0.11f, 1, 0.11f}, 0.002f},
+        {"BlobShadow", {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, 1e-3f},
+        {"Coin", {-0.5f, -0.04f, -0.5f}, {0.5f, 0.04f, 0.5f}, 2e-3f},
+        {"MultiplierMark", {-0.54f, -0.29f, -0.03f}, {0.54f, 0.29f, 0.05f}, 2e-3f},
+        {"MeterArrow", {-0.6f, -0.16f, -0.07f}, {0.0f, 0.16f, 0.04f}, 2e-3f},
+        {"Star", {-0.48f, -0.41f, -0.14f}, {0.48f, 0.5f, 0.06f}, 0.01f},
+        {"NoodleWall", {-2, 0, -0.17f}, {2, 2.5f, 0.17f}, 0.03f},
+        {"MachineTube", {-0.36f, 0, -0.36f}, {0.36f, 2.1f, 0.36f}, 0.03f},
+        {"MachineBody", {-1.0f, 0, -1.0f}, {1.07f, 2.0f, 1.0f}, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bounds b = Mesh::Named(c.name)->bounds();
+        EXPECT_TRUE(Approximately(b.min(), c.min, c.tolerance))
+            << b.min().x << " " << b.min().y << " " << b.min().z;
+        EXPECT_TRUE(Approximately(b.max(), c.max, c.tolerance))
+            << b.max().x << " " << b.max().y << " " << b.max().z;
+    }
+    // The head stands on y = 0 and faces -z: its eyes and mouth are at the front, its hair on top.
+    const Bounds top = Mesh::Named("HeadTop")->bounds(), jaw = Mesh::Named("HeadJaw")->bounds();
+    EXPECT_NEAR(jaw.min().y, 0.0f, 0.02f);
+    EXPECT_NEAR(top.max().y, meshes::kHeadHeight + 0.2f, 0.06f);
+    EXPECT_LT(top.min().z, -0.6f);
+    EXPECT_LT(jaw.max().y, meshes::kHeadJawHinge.y + 0.05f) << "the jaw stays below the hinge";
+    EXPECT_GT(top.min().y, meshes::kHeadJawHinge.y - 0.1f) << "the top stays above it, teeth and all";
+}
+
+TEST(MeshTest, EachGunTierIsBiggerThanTheLastAndShootsFromTheSameMuzzle) {
+    float lastVolume = 0.0f;
+    for (int tier = 0; tier < meshes::kGunTierCount; ++tier) {
+        SCOPED_TRACE(tier);
+        auto gun = Mesh::Named(meshes::GunTierName(tier));
+        ASSERT_NE(gun, nullptr);
+        const Bounds b = gun->bounds();
+        const float volume = b.size().x * b.size().y * b.size().z;
+        EXPECT_GT(volume, lastVolume * 1.15f);
+        lastVolume = volume;
+        // The barrels end at the muzzle's depth, centred on it; the grip rests just above y = 0.
+        EXPECT_NEAR(b.max().z, meshes::kGunMuzzle.z, 1e-3f);
+        EXPECT_NEAR(b.center.x, 0.0f, 1e-3f);
+        EXPECT_GT(b.min().y, 0.0f);
+        EXPECT_LT(b.min().y, 0.15f);
+        Vector3 tipCentre;
+        int tips = 0;
+        for (const Vector3& v : gun->vertices)
+            if (v.z > meshes::kGunMuzzle.z - 1e-4f) {
+                tipCentre = tipCentre + v;
+                ++tips;
+            }
+        ASSERT_GT(tips, 0);
+        EXPECT_TRUE(Approximately(tipCentre / static_cast<float>(tips), meshes::kGunMuzzle, 0.01f));
+    }
+    EXPECT_EQ(meshes::GunTierName(9), "GunTier4");
+    EXPECT_EQ(meshes::GunTierName(-1), "GunTier0");
+}
+
+TEST(MeshTest, FadingMeshesCarryTheirFadeInVertexAlpha) {
+    // The gate panel: opaque-ish at its foot, faint at its top.
+    auto panel = Mesh::Named("GatePanel");
+    for (size_t i = 0; i < panel->vertices.size(); ++i) {
+        if (panel->vertices[i].y < 1e-4f) EXPECT_GT(panel->colors[i].a, 0.9f);
+        if (panel->vertices[i].y > 1 - 1e-4f) EXPECT_LT(panel->colors[i].a, 0.3f);
+    }
+    // The shadow: solid black at its centre, gone at its rim.
+    auto shadow = Mesh::Named("BlobShadow");
+    for (size_t i = 0; i < shadow->vertices.size(); ++i) {
+        const float r = shadow->vertices[i].magnitude();
+        EXPECT_EQ(shadow->colors[i].r, 0.0f);
+        if (r < 1e-4f) EXPECT_EQ(shadow->colors[i].a, 1.0f);
+        if (r > 0.5f - 1e-4f) EXPECT_EQ(shadow->colors[i].a, 0.0f);
+    }
 }
