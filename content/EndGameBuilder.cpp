@@ -25,8 +25,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kStageLength = 7.0f;
-constexpr float kStageWidth = 8.0f;
+// From the end-game start to past the head, and wider on the -x side, so the end-game camera looks down on
+// the stage rather than the lawn. Its top lies a hair below the track's where the two meet.
+constexpr float kStageBack = -4.0f;
+constexpr float kStageFront = 7.0f;
+constexpr float kStageLeft = -8.0f;
+constexpr float kStageRight = 4.0f;
+constexpr float kStageSink = 0.02f;
 
 void BuildStart(const engine::SplineSample& at, engine::Transform* parent) {
     GameObject* start = GameObject::Create("EndGameStart", parent);
@@ -40,12 +45,16 @@ void BuildStart(const engine::SplineSample& at, engine::Transform* parent) {
 
 void BuildStage(engine::Transform* set) {
     GameObject* stage = GameObject::Create("EndGameStage", set);
-    AddLook(*stage, engine::Mesh::Primitive(engine::PrimitiveType::Cube), palette::kStage,
-            {kStageWidth, kPieceThickness, kStageLength},
-            {0.0f, -kPieceThickness * 0.5f, kStageLength * 0.5f - 0.1f});
+    // Solid, so the head's shadow has a floor to lie on; nothing walks on it.
+    auto* floor = stage->AddComponent<engine::BoxCollider>();
+    const float width = kStageRight - kStageLeft, middle = (kStageRight + kStageLeft) * 0.5f;
+    const Vector3 size{width, kPieceThickness, kStageFront - kStageBack};
+    const Vector3 centre{middle, -kPieceThickness * 0.5f - kStageSink, (kStageFront + kStageBack) * 0.5f};
+    floor->SetSize(size);
+    floor->SetCenter(centre);
+    AddLook(*stage, engine::Mesh::Primitive(engine::PrimitiveType::Cube), palette::kStage, size, centre);
     AddLook(*stage, engine::Mesh::Primitive(engine::PrimitiveType::Cube), palette::kStageEdge,
-            {kStageWidth + 0.3f, kPieceThickness * 0.9f, 0.3f},
-            {0.0f, -kPieceThickness * 0.5f, kStageLength - 0.1f});
+            {width + 0.3f, kPieceThickness * 0.9f, 0.3f}, {middle, centre.y, kStageFront});
 }
 
 }  // namespace

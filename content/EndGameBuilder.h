@@ -19,8 +19,8 @@ struct BuiltTrack;
 struct LevelLayout;
 
 inline constexpr float kEndGameStartWidth = 7.0f;  // takes in the conveyor lane at x = -2.15
-inline constexpr float kHeadSpotZ = -1.5f;
-inline constexpr float kHeadWaitZ = 6.0f;  // in the spot's space: 4.5 m past the track's end
+inline constexpr float kHeadSpotZ = -1.0f;
+inline constexpr float kHeadWaitZ = 5.5f;  // in the spot's space: 4.5 m past the track's end
 inline constexpr float kScaleX = 3.0f;     // clear of the runner's steering
 inline constexpr float kScaleZ = -1.5f;
 

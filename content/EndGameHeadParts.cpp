@@ -49,27 +49,26 @@ const engine::Template& StaticNoodleTemplate(int kind) {
     return *engine::TemplateRegistry::Find(name);
 }
 
+// A few hearts that float up from the head and fade.
 const engine::Template& HeartEffectTemplate() {
     static constexpr const char* kName = "HeartEffect";
     if (const engine::Template* t = engine::TemplateRegistry::Find(kName)) return *t;
     engine::TemplateRegistry::Register({kName,
                                         [](GameObject& root) {
-                                            auto* particles = root.AddComponent<engine::ParticleSystem>();
                                             engine::ParticleEmitter e;
                                             e.playOnAwake = false;
-                                            e.duration = 0.2f;
+                                            e.duration = 0.1f;
                                             e.rate = 0.0f;
-                                            e.burst = 5;
-                                            e.lifetime = 0.8f;
-                                            e.speed = 1.2f;
-                                            e.spreadAngle = 40.0f;
-                                            e.size = 0.14f;
-                                            e.endSize = 0.02f;
-                                            e.color = palette::kHeart;
-                                            e.endColor = engine::Color(1.0f, 0.6f, 0.7f, 0.0f);
-                                            particles->SetEmitter(e);
-                                            AddLook(root, engine::Mesh::Named("Heart"), palette::kHeart,
-                                                    Vector3::one() * 0.35f);
+                                            e.burst = 2;
+                                            e.lifetime = 1.2f;
+                                            e.speed = 1.0f;
+                                            e.spreadAngle = 30.0f;
+                                            e.size = 0.32f;
+                                            e.endSize = 0.12f;
+                                            e.color = engine::Color::white();
+                                            e.endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+                                            e.mesh = engine::Mesh::Named("Heart");
+                                            root.AddComponent<engine::ParticleSystem>()->SetEmitter(e);
                                         },
                                         true});
     return *engine::TemplateRegistry::Find(kName);
@@ -117,7 +116,7 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     face->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     face->transform()->SetLocalScale(Vector3::one() * kHeadScale);
     // The renderer opens the mouth between the two from the Animator's triggers.
-    AddLook(*face, engine::Mesh::Named("HeadTop"), engine::Color::white());
+    AddLook(*face, engine::Mesh::Named("HeadTop"), engine::Color::white(), Vector3::one(), {}, true);
     AddLook(*face, engine::Mesh::Named("HeadJaw"), engine::Color::white());
 
     auto* animator = go->AddComponent<engine::Animator>();
@@ -140,8 +139,8 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     AddStrands(*go);
 
     GameObject* count = GameObject::Create("Count", go->transform());
-    // Beside the head, clear of the strands: on the runner's side once the head has turned.
-    count->transform()->SetLocalPosition({-kHeadRadius - 0.45f, kHeadScale * 1.25f - kHeadMouthHeight, 0.0f});
+    // In front of its chin, where it looks: towards the runner, then towards the end-game camera.
+    count->transform()->SetLocalPosition({0.0f, -kHeadMouthHeight * 0.55f, kHeadRadius + 0.35f});
     auto* label = count->AddComponent<engine::TextLabel>();
     label->SetFontSize(60.0f);
     label->SetColor(engine::Color::white());

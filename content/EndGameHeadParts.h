@@ -11,6 +11,8 @@
 //     Strands    EndGameNoodle: six "NoodleStrand"s ("NoodleFill"), inactive, rising out of the mouth
 //     Count      the count label above the head
 // Templates "StaticNoodle0".."StaticNoodle3" (a piled noodle, growing from nothing) and "HeartEffect".
+#include "content/MultiplierScale.h"
+#include "endgame/EndGameNoodle.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ inline constexpr float kHeadScale = 1.6f;                      // of the head me
 inline constexpr float kHeadMouthHeight = 0.55f * kHeadScale;  // the jaw's hinge above the floor
 inline constexpr float kHeadRadius = 0.62f * kHeadScale;
 // The strands' full length: one multiplier step stretches them by one mark of the scale.
-inline constexpr float kStrandLength = 6.25f;
+inline constexpr float kStrandLength = kMarkStep / EndGameNoodle::STRETCH_RATE;
 inline constexpr float kStrandBase = -0.3f;  // below the mouth, inside the head
 
 EndGameHead* BuildEndGameHead(engine::Transform* spot, engine::Vector3 localPosition,

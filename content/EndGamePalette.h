@@ -3,15 +3,13 @@
 #include "engine/math/Color.h"
 
 namespace content::palette {
-inline constexpr engine::Color kStage = engine::Color::Hex(0xB9E3F5);
-inline constexpr engine::Color kStageEdge = engine::Color::Hex(0x7FC4E0);
+inline constexpr engine::Color kStage = engine::Color::Hex(0x9ACFE3);
+inline constexpr engine::Color kStageEdge = engine::Color::Hex(0x5FA8C8);
 inline constexpr engine::Color kScaleSpine = engine::Color::Hex(0x3D4A6B);
 inline constexpr engine::Color kMarkBoard = engine::Color::Hex(0x2B3250);
 inline constexpr engine::Color kMeter = engine::Color::Hex(0xFF6B3D);
 inline constexpr engine::Color kStrand = engine::Color::Hex(0xF7D96A);
 inline constexpr engine::Color kPiledNoodle[4] = {engine::Color::Hex(0xF7E08A), engine::Color::Hex(0xF2CF63),
                                                   engine::Color::Hex(0xFBE9A9), engine::Color::Hex(0xE8C04F)};
-inline constexpr engine::Color kHeart = engine::Color::Hex(0xFF4D6D);
 inline constexpr engine::Color kCoin = engine::Color::Hex(0xFFC83D);
-inline constexpr engine::Color kHeadSkin = engine::Color::Hex(0xF9C49A);
 }  // namespace content::palette

@@ -24,7 +24,7 @@ void BuildLevelCameras(engine::Transform* parent) {
     AddCamera<VirtualCameraInitial>("VirtualCameraInitial", parent, {0.0f, 2.5f, -5.0f}, 55.0f);
     AddCamera<VirtualCameraRunner>("VirtualCameraRunner", parent, {0.0f, 4.2f, -6.5f}, 60.0f);
     // From the side, where the turned head looks, far enough to take in the head and the whole scale.
-    AddCamera<VirtualCameraEndGame>("VirtualCameraEndGame", parent, {-14.0f, 1.2f, 0.0f}, 60.0f);
+    AddCamera<VirtualCameraEndGame>("VirtualCameraEndGame", parent, {-8.5f, 1.2f, 0.0f}, 60.0f);
 }
 
 }  // namespace content

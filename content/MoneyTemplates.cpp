@@ -35,7 +35,8 @@ void BuildPickup(GameObject& root) {
     graphic->transform()->SetLocalPosition({0.0f, kMoneyGraphicHeight, 0.0f});
     graphic->transform()->SetLocalScale(Vector3::one() * MoneyTweens::kInitializedScale);
     // "Coin" lies flat; standing up it shows its face to the runner.
-    GameObject* look = AddLook(*graphic, engine::Mesh::Named("Coin"), palette::kCoin, Vector3::one() * 0.8f);
+    GameObject* look =
+        AddLook(*graphic, engine::Mesh::Named("Coin"), palette::kCoin, Vector3::one() * 0.8f, {}, true);
     look->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto* tweens = root.AddComponent<MoneyTweens>();
     tweens->Events = events;

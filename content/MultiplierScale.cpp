@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 
 namespace content {
@@ -68,7 +69,11 @@ EndGameMeter* BuildMultiplierScale(engine::Transform* parent, const Vector3& loc
     collider->SetIsTrigger(true);
     collider->SetSize({0.2f, 0.05f, 0.2f});
     // "MeterArrow" points along +x with its tip at its origin, like the scale's +x towards the boards.
-    AddLook(*meterObject, engine::Mesh::Named("MeterArrow"), palette::kMeter);
+    // Unlit, so it stands out on the side away from the sun.
+    AddLook(*meterObject, engine::Mesh::Named("MeterArrow"), palette::kMeter)
+        ->GetComponent<engine::MeshRenderer>()
+        ->sharedMaterial()
+        ->SetShader("Unlit");
 
     for (int k = 0; k < kMultiplierMarks; ++k)
         AddMark(*scale, k, firstMarkHeight + kMarkStep * static_cast<float>(k), *meter);

@@ -17,7 +17,7 @@ class EndGameMeter;
 namespace content {
 
 inline constexpr int kMultiplierMarks = 26;
-inline constexpr float kMarkStep = 0.2f;  // metres between marks
+inline constexpr float kMarkStep = 0.17f;  // metres between marks
 
 EndGameMeter* BuildMultiplierScale(engine::Transform* parent, const engine::Vector3& localPosition,
                                    float firstMarkHeight);
