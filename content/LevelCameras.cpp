@@ -23,7 +23,8 @@ void AddCamera(const char* name, engine::Transform* parent, engine::Vector3 offs
 void BuildLevelCameras(engine::Transform* parent) {
     AddCamera<VirtualCameraInitial>("VirtualCameraInitial", parent, {0.0f, 2.5f, -5.0f}, 55.0f);
     AddCamera<VirtualCameraRunner>("VirtualCameraRunner", parent, {0.0f, 5.0f, -8.0f}, 60.0f);
-    AddCamera<VirtualCameraEndGame>("VirtualCameraEndGame", parent, {5.0f, 4.0f, -3.0f}, 60.0f);
+    // From the side, where the turned head looks, far enough to take in the head and the whole scale.
+    AddCamera<VirtualCameraEndGame>("VirtualCameraEndGame", parent, {-8.5f, 1.2f, 0.0f}, 60.0f);
 }
 
 }  // namespace content

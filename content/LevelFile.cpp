@@ -1,5 +1,6 @@
 #include "content/LevelFile.h"
 
+#include "content/EndGameLayoutReader.h"
 #include "content/JsonReader.h"
 #include "content/TrackLayoutReader.h"
 #include "content/TrackObjectsReader.h"
@@ -26,6 +27,7 @@ LevelLayout ReadLevelLayout(const JsonDocument& doc, const std::string& sceneNam
         name.Fail("names level \"" + layout.name + "\", expected \"" + sceneName + "\"");
     layout.track = ReadTrackLayout(root);
     layout.trackObjects = ReadTrackObjects(root, layout.track);
+    ReadEndGameLayout(root, layout);
     return layout;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/BootCameras.h"
 #include "content/EffectsScene.h"
+#include "content/EndGameBuilder.h"
 #include "content/JsonReader.h"
 #include "content/LevelInfo.h"
 #include "content/LevelList.h"
@@ -59,6 +60,7 @@ void BuildLevel(const std::string& sceneName) {
     info->layout = std::move(layout);
     BuiltTrack track = BuildTrack(info->layout.track, root->transform());
     BuildTrackObjects(info->layout.trackObjects, *track.spline, root->transform());
+    BuildEndGame(info->layout, track, root->transform());
     root->SetActive(true);
 }
 

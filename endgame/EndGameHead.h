@@ -1,15 +1,49 @@
 #pragma once
-// The head at the end of the track that eats noodles: projectiles that fly into it and the bottles that
-// platforms deliver. Reached by others through its single Instance().
+// The head at the end of the track that eats noodles: every projectile that flies into its trigger (the
+// projectile flies on) and every bottle a platform delivers. Each noodle eaten is counted, piled under
+// NoodlesParent and greeted by a heart effect. Reached by others through its single Instance().
+#include <vector>
+
 #include "core/ComponentSingleton.h"
+
+class EndGameHeadEvents;
+namespace engine {
+class Collider;
+struct Template;
+class Transform;
+}  // namespace engine
 
 class EndGameHead : public ComponentSingleton<EndGameHead> {
   public:
+    // The pile draws among the first four templates; a missing one piles nothing.
+    static constexpr int kStaticNoodleChoices = 4;
+    static constexpr float kPileRadius = 0.75f;
+    static constexpr float kPileMaxAngle = 180.0f;  // degrees, per axis
+    static constexpr float kPileScaleMin = 0.5f;
+    static constexpr float kPileScaleMax = 1.1f;
+    static constexpr float kPileGrowDuration = 0.3f;  // seconds
+    static constexpr float kEffectRadiusMin = 1.0f;
+    static constexpr float kEffectRadiusMax = 1.5f;
+    static constexpr float kEffectLifetime = 2.5f;  // seconds
+
+    // Set by the template.
+    EndGameHeadEvents* Events = nullptr;
+    engine::Transform* NoodlesParent = nullptr;
+    engine::Transform* EffectParent = nullptr;
+    const engine::Template* HeartEffect = nullptr;
+    std::vector<const engine::Template*> StaticNoodles;
+
     // The number of noodles eaten; only grows.
     int EatCount() const { return eatCount_; }
-    // Eats `value` noodles at once (a bottle worth 0 eats nothing).
+    // Eats `value` noodles one after the other (a bottle worth 0 eats nothing).
     void EatNoodleBottle(int value);
 
+    void OnTriggerEntered(engine::Collider* other) override;
+
   private:
+    void EatNoodle();
+    void CreateStaticNoodle();
+    void CreateEffect();
+
     int eatCount_ = 0;
 };

@@ -36,6 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (const auto& pad : track.jumpPads) CheckPercent(pad.percent);
         for (double finish : track.finishes) CheckPercent(finish);
+        if (layout.endGame.has_value() == !track.finishes.empty())
+            fuzz::Broken("a level that ends twice or never");
+        if (layout.endGame) CheckPercent(layout.endGame->percent);
+        for (const auto& row : layout.money) {
+            CheckPercent(row.percent);
+            if (row.count < 1 || row.count > content::kMoneyRowMaxCount ||
+                !(std::fabs(row.offset) <= content::kMoneyMaxOffset))
+                fuzz::Broken("a money row out of range");
+        }
     } catch (const content::DataError& e) {
         if (e.file() != "Level1.json") fuzz::Broken("an error without the file", e.what());
     }

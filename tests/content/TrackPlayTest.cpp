@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kLevel = R"({
   "name": "TutorialLevel", "version": 1,
   "track": { "points": [[0, 0, 0], [0, 0, 100], [0, 0, 200], [0, 0, 300]] },
-  "items": [{ "kind": "ground", "from": 0, "to": 1, "width": 8 }],
+  "items": [{ "kind": "ground", "from": 0, "to": 1, "width": 8 }, { "kind": "finish", "percent": 0.99 }],
   "movement": { "defaultSpeed": 2 },
   "trackObjects": [
     { "kind": "gate", "stat": "fireRate", "value": 20, "percent": 0.0666667, "offset": [-1.2, 0] },
