@@ -402,7 +402,7 @@ TEST_F(TweenTest, RestartsByIdKeepEachTweenBoundToItsOwnTarget) {
     auto* other = world().CreateGameObject("Other");
     Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");
     Tween::Kill("p");
-    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");  // same target: takes over its reference
+    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");  // the same target again
     Tween::Kill("p");
     Tween::LocalMoveX(other->transform(), 1.0f, 1.0f).SetId("p");  // another target
     Frames(2);
@@ -420,7 +420,7 @@ TEST_F(TweenTest, ATargetDestroyedByACallbackMidFrameIsNotTouchedLaterThatFrame)
     Tween::LocalMoveX(t_, 1.0f, 10.0f).OnUpdate([&] {
         if (++frames == 20) Object::DestroyImmediate(victim);
     });
-    Tween::LocalMoveX(victim->transform(), 1.0f, 10.0f).SetId("victim");  // runs after the first, same pool
+    Tween::LocalMoveX(victim->transform(), 1.0f, 10.0f).SetId("victim");  // steps after the first
     Frames(30);  // AddressSanitizer reports any write into the freed transform
     EXPECT_FALSE(Tween::IsTweening("victim"));
 }
@@ -440,8 +440,8 @@ TEST_F(TweenTest, CompletingASequenceSkipsAWaitingStepWhoseTargetWasDestroyed) {
 }
 
 TEST_F(TweenTest, CompletingByIdSurvivesAGetterThatCreatesManyIds) {
-    // The getter runs when Complete starts the tween; the ids it makes grow the id table under it. Several
-    // sizes, so the id being completed lands on different places of the grown table.
+    // The getter runs when Complete starts the tween; the ids it makes grow the id map under it. Several
+    // sizes, so the map is rehashed at different moments.
     std::vector<float> others(3000);
     for (int round = 0; round < 12; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "-";
