@@ -171,7 +171,7 @@ void BM_VectorTween(benchmark::State& state) {
     });
 }
 
-// The same pools with every tween writing one shared float: the tween layer's own cost without the misses
+// The same tweens with every one writing one shared float: the tween layer's own cost without the misses
 // on scattered targets, which dominate at 100k for the raw loop and the tweens alike.
 void BM_FloatTweenOneTarget(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

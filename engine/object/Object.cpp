@@ -16,7 +16,6 @@ Object::Object() : life_(std::make_shared<detail::Life>()), instanceId_(g_nextIn
 
 Object::~Object() {
     life_->object = nullptr;
-    ++destroyedCount_;
 }
 
 void Object::Destroy(Object* obj, float delay) {

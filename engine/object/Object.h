@@ -32,12 +32,8 @@ class Object {
     static void DestroyImmediate(Object* obj);
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }
-    // Objects destroyed so far. While it stays the same, every object that was alive still is (tweens use
-    // it to skip per-target checks in frames where nothing died).
-    static uint64_t destroyedCount() { return destroyedCount_; }
 
   private:
-    static inline uint64_t destroyedCount_ = 0;
     std::shared_ptr<detail::Life> life_;
     int instanceId_;
     std::string name_;

@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextLabel.h"
 #include "engine/settings/Log.h"
+#include "engine/tween/detail/EffectTracks.h"
+#include "engine/tween/detail/RotationTrack.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -25,99 +27,88 @@ Tweener<V> Nothing(const char* what) {
     return Tweener<V>();
 }
 
-Tweener<float> FloatOn(Transform* t, FloatSink sink, float to, float duration) {
-    if (!t) return Nothing<float>("on a transform");
-    FloatTrack track;
-    track.object = t;
-    track.sink = sink;
-    track.to = to;
-    return Tweener<float>(M().AddFloat(std::move(track), duration, t));
+template <class V, class Access>
+Tweener<V> Make(Access access, V to, float duration, const Object* target) {
+    return Tweener<V>(M().Add(ValueTrack<V, Access>(std::move(access), to), duration, target));
 }
 
-Tweener<Vector3> VectorOn(Transform* t, VectorSink sink, Vector3 to, float duration) {
+// A vector of a transform, by its getter and setter.
+struct TransformVector {
+    Vector3 (Transform::*get)() const;
+    void (Transform::*set)(Vector3);
+};
+constexpr TransformVector kPosition{&Transform::position, &Transform::SetPosition};
+constexpr TransformVector kLocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
+constexpr TransformVector kLocalScale{&Transform::localScale, &Transform::SetLocalScale};
+constexpr TransformVector kEuler{&Transform::eulerAngles, &Transform::SetEulerAngles};
+constexpr TransformVector kLocalEuler{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+// For effects: a turn of the local rotation.
+constexpr TransformVector kTurn{nullptr, nullptr};
+
+Tweener<float> AxisOn(Transform* t, TransformVector v, int axis, float to, float duration) {
+    if (!t) return Nothing<float>("on a transform");
+    return Make(AxisAccess{t, v.get, v.set, axis}, to, duration, t);
+}
+
+Tweener<Vector3> VectorOn(Transform* t, TransformVector v, Vector3 to, float duration) {
     if (!t) return Nothing<Vector3>("on a transform");
-    VectorTrack track;
-    track.object = t;
-    track.sink = sink;
-    track.to = to;
-    return Tweener<Vector3>(M().AddVector(std::move(track), duration, t));
+    return Make(MemberAccess<Transform, Vector3>{t, v.get, v.set}, to, duration, t);
 }
 
 Tweener<Vector3> RotateOn(Transform* t, bool local, Vector3 to, float duration, RotateMode mode) {
     if (!t) return Nothing<Vector3>("rotate");
-    if (mode == RotateMode::Beyond360)
-        return VectorOn(t, local ? VectorSink::LocalEuler : VectorSink::Euler, to, duration);
-    RotationTrack track;
-    track.object = t;
-    track.local = local;
-    track.to = Quaternion::Euler(to);
-    return Tweener<Vector3>(M().AddRotation(std::move(track), duration, t));
+    if (mode == RotateMode::Beyond360) return VectorOn(t, local ? kLocalEuler : kEuler, to, duration);
+    return Tweener<Vector3>(M().Add(RotationTrack(t, local, Quaternion::Euler(to)), duration, t));
 }
 
-Tweener<Vector3> Punch(Transform* t, EffectSink sink, Vector3 punch, float duration, int vibrato,
+template <class Effect, class... Args>
+Tweener<Vector3> EffectOn(Transform* t, TransformVector v, const char* what, float duration, Args... args) {
+    if (!t) return Nothing<Vector3>(what);
+    return Tweener<Vector3>(M().Add(Effect(EffectTarget(t, v.get, v.set), args...), duration, t));
+}
+
+Tweener<Vector3> Punch(Transform* t, TransformVector v, Vector3 punch, float duration, int vibrato,
                        float elasticity) {
-    if (!t) return Nothing<Vector3>("punch");
-    EffectTrack track;
-    track.object = t;
-    track.shape = EffectShape::Punch;
-    track.sink = sink;
-    track.amount = punch;
-    track.a = std::max(1.0f, std::round(2.0f * static_cast<float>(vibrato) * duration));
-    track.b = elasticity;
-    return Tweener<Vector3>(M().AddEffect(std::move(track), duration, t));
+    const float halfWaves = std::max(1.0f, std::round(2.0f * static_cast<float>(vibrato) * duration));
+    return EffectOn<PunchTrack>(t, v, "punch", duration, punch, halfWaves, elasticity);
 }
 
-Tweener<Vector3> Shake(Transform* t, EffectSink sink, float duration, Vector3 strength, int vibrato,
+Tweener<Vector3> Shake(Transform* t, TransformVector v, float duration, Vector3 strength, int vibrato,
                        float randomness, bool fadeOut) {
-    if (!t) return Nothing<Vector3>("shake");
-    EffectTrack track;
-    track.object = t;
-    track.shape = EffectShape::Shake;
-    track.sink = sink;
-    track.amount = strength;
-    track.a = randomness;
-    track.points = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-    track.fadeOut = fadeOut;
-    return Tweener<Vector3>(M().AddEffect(std::move(track), duration, t));
+    const int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+    return EffectOn<ShakeTrack>(t, v, "shake", duration, strength, points, randomness, fadeOut);
 }
 
-Tweener<Vector3> JumpOn(Transform* t, EffectSink sink, Vector3 end, float power, int count, float duration) {
-    if (!t) return Nothing<Vector3>("jump");
-    EffectTrack track;
-    track.object = t;
-    track.shape = EffectShape::Jump;
-    track.sink = sink;
-    track.amount = end;
-    track.a = power;
-    track.b = static_cast<float>(std::max(1, count));
-    return Tweener<Vector3>(M().AddEffect(std::move(track), duration, t));
+Tweener<Vector3> JumpOn(Transform* t, TransformVector v, Vector3 end, float power, int count,
+                        float duration) {
+    return EffectOn<JumpTrack>(t, v, "jump", duration, end, power, std::max(1, count));
 }
 
 }  // namespace
 
 Tweener<Vector3> Tween::Move(Transform* t, Vector3 to, float d) {
-    return VectorOn(t, VectorSink::Position, to, d);
+    return VectorOn(t, kPosition, to, d);
 }
 Tweener<float> Tween::MoveX(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::PositionX, to, d);
+    return AxisOn(t, kPosition, 0, to, d);
 }
 Tweener<float> Tween::MoveY(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::PositionY, to, d);
+    return AxisOn(t, kPosition, 1, to, d);
 }
 Tweener<float> Tween::MoveZ(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::PositionZ, to, d);
+    return AxisOn(t, kPosition, 2, to, d);
 }
 Tweener<Vector3> Tween::LocalMove(Transform* t, Vector3 to, float d) {
-    return VectorOn(t, VectorSink::LocalPosition, to, d);
+    return VectorOn(t, kLocalPosition, to, d);
 }
 Tweener<float> Tween::LocalMoveX(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::LocalX, to, d);
+    return AxisOn(t, kLocalPosition, 0, to, d);
 }
 Tweener<float> Tween::LocalMoveY(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::LocalY, to, d);
+    return AxisOn(t, kLocalPosition, 1, to, d);
 }
 Tweener<float> Tween::LocalMoveZ(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::LocalZ, to, d);
+    return AxisOn(t, kLocalPosition, 2, to, d);
 }
 
 Tweener<Vector3> Tween::Rotate(Transform* t, Vector3 to, float d, RotateMode mode) {
@@ -128,97 +119,81 @@ Tweener<Vector3> Tween::LocalRotate(Transform* t, Vector3 to, float d, RotateMod
 }
 
 Tweener<Vector3> Tween::Scale(Transform* t, Vector3 to, float d) {
-    return VectorOn(t, VectorSink::LocalScale, to, d);
+    return VectorOn(t, kLocalScale, to, d);
 }
 Tweener<Vector3> Tween::Scale(Transform* t, float uniform, float d) {
-    return VectorOn(t, VectorSink::LocalScale, {uniform, uniform, uniform}, d);
+    return VectorOn(t, kLocalScale, {uniform, uniform, uniform}, d);
 }
 Tweener<float> Tween::ScaleX(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::ScaleX, to, d);
+    return AxisOn(t, kLocalScale, 0, to, d);
 }
 Tweener<float> Tween::ScaleY(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::ScaleY, to, d);
+    return AxisOn(t, kLocalScale, 1, to, d);
 }
 Tweener<float> Tween::ScaleZ(Transform* t, float to, float d) {
-    return FloatOn(t, FloatSink::ScaleZ, to, d);
+    return AxisOn(t, kLocalScale, 2, to, d);
 }
 
 Tweener<Vector3> Tween::PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-    return Punch(t, EffectSink::LocalScale, punch, d, vibrato, elasticity);
+    return Punch(t, kLocalScale, punch, d, vibrato, elasticity);
 }
 Tweener<Vector3> Tween::PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-    return Punch(t, EffectSink::RotationOffset, punch, d, vibrato, elasticity);
+    return Punch(t, kTurn, punch, d, vibrato, elasticity);
 }
 Tweener<Vector3> Tween::PunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-    return Punch(t, EffectSink::LocalPosition, punch, d, vibrato, elasticity);
+    return Punch(t, kLocalPosition, punch, d, vibrato, elasticity);
 }
 Tweener<Vector3> Tween::ShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
                                       bool fadeOut) {
-    return Shake(t, EffectSink::RotationOffset, d, strength, vibrato, randomness, fadeOut);
+    return Shake(t, kTurn, d, strength, vibrato, randomness, fadeOut);
 }
 Tweener<Vector3> Tween::ShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness,
                                       bool fadeOut) {
-    return Shake(t, EffectSink::LocalPosition, d, strength, vibrato, randomness, fadeOut);
+    return Shake(t, kLocalPosition, d, strength, vibrato, randomness, fadeOut);
 }
 Tweener<Vector3> Tween::LocalJump(Transform* t, Vector3 end, float power, int count, float d) {
-    return JumpOn(t, EffectSink::LocalPosition, end, power, count, d);
+    return JumpOn(t, kLocalPosition, end, power, count, d);
 }
 Tweener<Vector3> Tween::Jump(Transform* t, Vector3 end, float power, int count, float d) {
-    return JumpOn(t, EffectSink::Position, end, power, count, d);
+    return JumpOn(t, kPosition, end, power, count, d);
 }
 
 Tweener<float> Tween::Fade(CanvasGroup* group, float to, float d) {
     if (!group) return Nothing<float>("fade");
-    FloatTrack track;
-    track.object = group;
-    track.sink = FloatSink::CanvasAlpha;
-    track.to = to;
-    return Tweener<float>(M().AddFloat(std::move(track), d, group));
+    return Make(MemberAccess<CanvasGroup, float>{group, &CanvasGroup::alpha, &CanvasGroup::SetAlpha}, to, d,
+                group);
 }
 
 Tweener<Color> Tween::TextColor(TextLabel* label, Color to, float d) {
     if (!label) return Nothing<Color>("text colour");
-    auto track =
-        std::make_unique<ValueTrack<Color, TextColorAccess>>(TextColorAccess{Ref<TextLabel>(label)}, to);
-    return Tweener<Color>(M().AddCustom(std::move(track), d, label));
+    return Make(MemberAccess<TextLabel, Color>{label, &TextLabel::color, &TextLabel::SetColor}, to, d, label);
 }
 
 Tweener<Color> Tween::MaterialColor(const std::shared_ptr<Material>& material, Color to, float d) {
     return MaterialColor(material, Material::ColorId(), to, d);
 }
 
+// The tween holds the material weakly: it ends with the material's last owner.
 Tweener<Color> Tween::MaterialColor(const std::shared_ptr<Material>& material, int propertyId, Color to,
                                     float d) {
     if (!material) return Nothing<Color>("material colour");
-    auto track = std::make_unique<ValueTrack<Color, MaterialColorAccess>>(
-        MaterialColorAccess{material, propertyId}, to);
-    return Tweener<Color>(M().AddCustom(std::move(track), d, nullptr));
+    return Make(MaterialAccess<Color>{material.get(), propertyId}, to, d, material.get());
 }
 
 Tweener<float> Tween::MaterialFloat(const std::shared_ptr<Material>& material, int propertyId, float to,
                                     float d) {
     if (!material) return Nothing<float>("material float");
-    auto track = std::make_unique<ValueTrack<float, MaterialFloatAccess>>(
-        MaterialFloatAccess{material, propertyId}, to);
-    return Tweener<float>(M().AddCustom(std::move(track), d, nullptr));
+    return Make(MaterialAccess<float>{material.get(), propertyId}, to, d, material.get());
 }
 
 Tweener<float> Tween::To(const Object* owner, float* field, float to, float d) {
     if (!field) return Nothing<float>("to a field");
-    FloatTrack track;
-    track.object = field;
-    track.sink = FloatSink::Field;
-    track.to = to;
-    return Tweener<float>(M().AddFloat(std::move(track), d, owner));
+    return Make(FieldAccess<float>{field}, to, d, owner);
 }
 
 Tweener<Vector3> Tween::To(const Object* owner, Vector3* field, Vector3 to, float d) {
     if (!field) return Nothing<Vector3>("to a field");
-    VectorTrack track;
-    track.object = field;
-    track.sink = VectorSink::Field;
-    track.to = to;
-    return Tweener<Vector3>(M().AddVector(std::move(track), d, owner));
+    return Make(FieldAccess<Vector3>{field}, to, d, owner);
 }
 
 engine::Sequence Tween::Sequence() {

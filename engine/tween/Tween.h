@@ -12,6 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/Access.h"
 
 namespace engine {
 
@@ -90,9 +91,9 @@ template <class V, class Getter, class Setter>
 requires std::is_invocable_r_v<V, Getter> && std::is_invocable_v<Setter, V> Tweener<V> Tween::To(
     Getter getter, Setter setter, V to, float duration) {
     using Access = tween_detail::FunctionAccess<V>;
-    auto track = std::make_unique<tween_detail::ValueTrack<V, Access>>(
+    tween_detail::ValueTrack<V, Access> track(
         Access{std::function<V()>(std::move(getter)), std::function<void(V)>(std::move(setter))}, to);
-    return Tweener<V>(TweenManager::Current().AddCustom(std::move(track), duration, nullptr));
+    return Tweener<V>(TweenManager::Current().Add(std::move(track), duration, nullptr));
 }
 
 }  // namespace engine

@@ -2,42 +2,13 @@
 // Handles to a tween or sequence, with fluent setters. Setters take effect before the tween's first update
 // (set them in the call that creates it). A handle to a finished or killed tween is inert. Handles do not
 // keep the tween alive and must not outlive their World.
-#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
-#include "engine/tween/TweenClock.h"
-#include "engine/tween/detail/CustomTrack.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
-
-class Object;
-class TweenManager;
-
-struct TweenKey {
-    TweenManager* manager = nullptr;
-    uint32_t slot = 0;
-    uint32_t generation = 0;
-};
-
-// Non-template entry points of the handles; defined with the manager.
-namespace tween_detail {
-void SetEase(const TweenKey& k, Ease ease);
-void SetId(const TweenKey& k, std::string_view id);
-void SetDelay(const TweenKey& k, float seconds);
-void SetLoops(const TweenKey& k, int count, LoopType type);
-void SetOnUpdate(const TweenKey& k, std::function<void()> f);
-void SetOnComplete(const TweenKey& k, std::function<void()> f);
-void SetRelative(const TweenKey& k, bool relative);
-void SetTarget(const TweenKey& k, const Object* target);
-void SetFrom(const TweenKey& k, const AnyValue& value);
-bool IsActive(const TweenKey& k);
-void Kill(const TweenKey& k);
-void Complete(const TweenKey& k);
-void Append(const TweenKey& sequence, const TweenKey& step);
-void AppendCallback(const TweenKey& sequence, std::function<void()> f);
-void AppendInterval(const TweenKey& sequence, float seconds);
-}  // namespace tween_detail
 
 template <class Self>
 class TweenHandleBase {
@@ -45,38 +16,37 @@ class TweenHandleBase {
     TweenHandleBase() = default;
     explicit TweenHandleBase(TweenKey key) : key_(key) {}
 
-    Self& SetEase(Ease ease) { return Do(tween_detail::SetEase, ease); }
+    Self& SetEase(Ease ease) { return Do(&TweenManager::SetEase, ease); }
     // Kill(id), Complete(id) and IsTweening(id) find the tween by this id.
-    Self& SetId(std::string_view id) { return Do(tween_detail::SetId, id); }
+    Self& SetId(std::string_view id) { return Do(&TweenManager::SetId, id); }
     // Seconds of game time before the tween starts and takes its start values.
-    Self& SetDelay(float seconds) { return Do(tween_detail::SetDelay, seconds); }
+    Self& SetDelay(float seconds) { return Do(&TweenManager::SetDelay, seconds); }
     // count -1 loops without end.
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
-        if (key_.manager) tween_detail::SetLoops(key_, count, type);
-        return self();
+        return Do(&TweenManager::SetLoops, count, type);
     }
-    Self& OnUpdate(std::function<void()> f) { return Do(tween_detail::SetOnUpdate, std::move(f)); }
-    Self& OnComplete(std::function<void()> f) { return Do(tween_detail::SetOnComplete, std::move(f)); }
+    Self& OnUpdate(std::function<void()> f) { return Do(&TweenManager::SetOnUpdate, std::move(f)); }
+    Self& OnComplete(std::function<void()> f) { return Do(&TweenManager::SetOnComplete, std::move(f)); }
     // The end value is an offset from the start value.
-    Self& SetRelative(bool relative = true) { return Do(tween_detail::SetRelative, relative); }
+    Self& SetRelative(bool relative = true) { return Do(&TweenManager::SetRelative, relative); }
     // Binds the tween to an object: it is killed silently when the object is destroyed.
-    Self& SetTarget(const Object* target) { return Do(tween_detail::SetTarget, target); }
+    Self& SetTarget(const Object* target) { return Do(&TweenManager::SetTarget, target); }
 
-    bool IsActive() const { return key_.manager && tween_detail::IsActive(key_); }
+    bool IsActive() const { return key_.manager && key_.manager->IsActive(key_); }
     void Kill() const {
-        if (key_.manager) tween_detail::Kill(key_);
+        if (key_.manager) key_.manager->Kill(key_);
     }
     void Complete() const {
-        if (key_.manager) tween_detail::Complete(key_);
+        if (key_.manager) key_.manager->Complete(key_);
     }
     const TweenKey& key() const { return key_; }
 
   protected:
-    Self& self() { return static_cast<Self&>(*this); }
-    template <class F, class A>
-    Self& Do(F f, A&& arg) {
-        if (key_.manager) f(key_, std::forward<A>(arg));
-        return self();
+    // Calls the manager's operation on this tween; a handle without a manager does nothing.
+    template <class... Params, class... Args>
+    Self& Do(void (TweenManager::*operation)(const TweenKey&, Params...), Args&&... args) {
+        if (key_.manager) (key_.manager->*operation)(key_, std::forward<Args>(args)...);
+        return static_cast<Self&>(*this);
     }
     TweenKey key_;
 };
@@ -87,10 +57,7 @@ class Tweener : public TweenHandleBase<Tweener<V>> {
   public:
     using TweenHandleBase<Tweener<V>>::TweenHandleBase;
     // Sets the value to `from` at once and plays back to where it was (call SetRelative first for an offset).
-    Tweener& From(V from) {
-        if (this->key_.manager) tween_detail::SetFrom(this->key_, tween_detail::AnyValue{from});
-        return *this;
-    }
+    Tweener& From(V from) { return this->Do(&TweenManager::SetFrom, tween_detail::AnyValue{from}); }
 };
 
 // Runs appended tweens and callbacks one after another; each tween takes its start values when its turn
@@ -100,13 +67,12 @@ class Sequence : public TweenHandleBase<Sequence> {
     using TweenHandleBase<Sequence>::TweenHandleBase;
     template <class S>
     Sequence& Append(const TweenHandleBase<S>& step) {
-        if (key_.manager) tween_detail::Append(key_, step.key());
-        return *this;
+        return Do(&TweenManager::Append, step.key());
     }
     Sequence& AppendCallback(std::function<void()> f) {
-        return Do(tween_detail::AppendCallback, std::move(f));
+        return Do(&TweenManager::AppendCallback, std::move(f));
     }
-    Sequence& AppendInterval(float seconds) { return Do(tween_detail::AppendInterval, seconds); }
+    Sequence& AppendInterval(float seconds) { return Do(&TweenManager::AppendInterval, seconds); }
 };
 
 }  // namespace engine

@@ -369,6 +369,55 @@ TEST_F(TweenTest, AStaleHandleStaysInertWhenItsSlotIsReused) {
     Frames(kSecond / 2);
     EXPECT_EQ(a, 0.0f);
     EXPECT_NEAR(b, 0.5f, 1e-3f);
+    EXPECT_FALSE(first.IsActive());  // its record is long freed
+}
+
+// Between frames, the dead are dropped once they outnumber the living: the tweens left must still answer to
+// their handles and ids, in their order.
+TEST_F(TweenTest, ManyKillsBetweenFramesLeaveTheOtherTweensReachable) {
+    std::vector<float> values(300, 0.0f);
+    std::vector<Tweener<float>> handles;
+    for (size_t i = 0; i < values.size(); ++i)
+        handles.push_back(
+            Tween::To(go_, &values[i], 1.0f, 1.0f).SetEase(Ease::Linear).SetId(std::to_string(i)));
+    for (size_t i = 0; i < values.size(); ++i)
+        if (i % 10 != 0) Tween::Kill(std::to_string(i));
+    float late = 0.0f;
+    Tween::To(go_, &late, 1.0f, 1.0f).SetEase(Ease::Linear);  // created after the kills
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(handles[i].IsActive(), i % 10 == 0) << i;
+        EXPECT_EQ(Tween::IsTweening(std::to_string(i)), i % 10 == 0) << i;
+    }
+    handles[10].SetDelay(1.0f);
+    Tween::Complete("20");
+    Frames(kSecond / 2);
+    EXPECT_EQ(values[10], 0.0f);
+    EXPECT_EQ(values[20], 1.0f);
+    EXPECT_NEAR(values[30], 0.5f, 1e-3f);
+    EXPECT_EQ(values[31], 0.0f);
+    EXPECT_NEAR(late, 0.5f, 1e-3f);
+}
+
+// Freeing a dead tween frees its callbacks, whose captures may call back in from their destructors.
+TEST_F(TweenTest, ACallbackWhoseCaptureTouchesTweensWhenFreedIsSafe) {
+    struct CallsBackWhenFreed {
+        GameObject* go;
+        ~CallsBackWhenFreed() {
+            Tween::Kill("other");
+            Tween::LocalMoveY(go->transform(), 1.0f, 1.0f).SetId("made while freeing");
+        }
+    };
+    float value = 0.0f;
+    auto capture = std::make_shared<CallsBackWhenFreed>(CallsBackWhenFreed{go_});
+    Tween::To(go_, &value, 1.0f, 0.1f).OnComplete([capture] {}).SetId("first");
+    capture.reset();
+    Tween::LocalMoveX(t_, 1.0f, 1.0f).SetId("other");
+    Frames(kSecond / 2);  // "first" ends, and is freed at the end of a frame
+    EXPECT_FALSE(Tween::IsTweening("first"));
+    EXPECT_FALSE(Tween::IsTweening("other"));
+    EXPECT_TRUE(Tween::IsTweening("made while freeing"));
+    Frames(kSecond);
+    EXPECT_EQ(t_->localPosition().y, 1.0f);
 }
 
 TEST_F(TweenTest, AnUpdateCallbackMayKillItsOwnTweenAndStartAnother) {
@@ -402,7 +451,7 @@ TEST_F(TweenTest, RestartsByIdKeepEachTweenBoundToItsOwnTarget) {
     auto* other = world().CreateGameObject("Other");
     Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");
     Tween::Kill("p");
-    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");  // same target: takes over its reference
+    Tween::PunchScale(t_, {0.1f, 0.1f, 0.1f}, 1.0f).SetId("p");  // the same target again
     Tween::Kill("p");
     Tween::LocalMoveX(other->transform(), 1.0f, 1.0f).SetId("p");  // another target
     Frames(2);
@@ -420,7 +469,7 @@ TEST_F(TweenTest, ATargetDestroyedByACallbackMidFrameIsNotTouchedLaterThatFrame)
     Tween::LocalMoveX(t_, 1.0f, 10.0f).OnUpdate([&] {
         if (++frames == 20) Object::DestroyImmediate(victim);
     });
-    Tween::LocalMoveX(victim->transform(), 1.0f, 10.0f).SetId("victim");  // runs after the first, same pool
+    Tween::LocalMoveX(victim->transform(), 1.0f, 10.0f).SetId("victim");  // steps after the first
     Frames(30);  // AddressSanitizer reports any write into the freed transform
     EXPECT_FALSE(Tween::IsTweening("victim"));
 }
@@ -440,8 +489,8 @@ TEST_F(TweenTest, CompletingASequenceSkipsAWaitingStepWhoseTargetWasDestroyed) {
 }
 
 TEST_F(TweenTest, CompletingByIdSurvivesAGetterThatCreatesManyIds) {
-    // The getter runs when Complete starts the tween; the ids it makes grow the id table under it. Several
-    // sizes, so the id being completed lands on different places of the grown table.
+    // The getter runs when Complete starts the tween; the ids it makes grow the id map under it. Several
+    // sizes, so the map is rehashed at different moments.
     std::vector<float> others(3000);
     for (int round = 0; round < 12; ++round) {
         const std::string prefix = "r" + std::to_string(round) + "-";
