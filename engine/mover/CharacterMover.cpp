@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/mover/CeilingDetector.h"
-#include "engine/mover/MoverGeometry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -44,12 +44,14 @@ void CharacterMover::CheckForGround() {
     const Vector3 offsets[kProbeRays] = {Vector3::zero(), right, -right, forward, -forward};
     // The outer rays find ground at most a step above the feet: higher is a wall or a slope's upper part.
     const float step = std::max(Vector3::Dot(body.a - up * body.radius - feet, up), 0.0f);
-    MoverGeometry& geometry = world().GetSystem<MoverGeometry>();
+    PhysicsWorld& physics = world().GetSystem<PhysicsWorld>();
     RaycastHit best;
     for (const Vector3& offset : offsets) {
         RaycastHit hit;
         const float limit = grounded_ ? best.distance : centreToFeet + range;
-        if (!geometry.Raycast(body.center + offset, -up, limit, collisionLayers, &hit)) continue;
+        if (!physics.Raycast(body.center + offset, -up, &hit, limit, collisionLayers,
+                             QueryBodies::WithoutRigidbody))
+            continue;
         if (offset != Vector3::zero() && hit.distance < centreToFeet - step) continue;
         if (!grounded_ || hit.distance < best.distance) {
             best = hit;
@@ -80,7 +82,7 @@ void CharacterMover::SetVelocity(Vector3 velocity) {
     const float radius = std::max(body.radius, 1e-3f);
     const int pieces =
         std::clamp(static_cast<int>(std::ceil(move.magnitude() / (radius * 0.5f))), 1, kMaxPieces);
-    MoverGeometry& geometry = world().GetSystem<MoverGeometry>();
+    PhysicsWorld& physics = world().GetSystem<PhysicsWorld>();
     const Vector3 piece = move / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) {
         position += piece;
@@ -89,8 +91,10 @@ void CharacterMover::SetVelocity(Vector3 velocity) {
             Vector3 lo, hi;
             body.ComputeBounds(lo, hi);
             bool pushed = false;
-            for (const MoverGeometry::Entry* e : geometry.Overlapping(lo, hi, collisionLayers)) {
-                const Contact contact = ComputeContact(body, e->shape);
+            touching_.clear();
+            physics.OverlapBounds(lo, hi, collisionLayers, QueryBodies::WithoutRigidbody, touching_);
+            for (Collider* c : touching_) {
+                const Contact contact = ComputeContact(body, c->WorldShape());
                 if (!(contact.depth > 0.0f)) continue;
                 const Vector3 push = contact.normal * contact.depth;
                 position += push;

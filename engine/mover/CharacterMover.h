@@ -8,9 +8,10 @@
 // feet (further with the extended sensor range, so slopes and steps keep contact); the highest ground any
 // of them finds is the ground, with its normal, so a body pressed against a slope stands on it. The body
 // moves by the velocity at once, in pieces no longer than half its radius, and is pushed out of the solid
-// geometry it runs into (MoverGeometry: colliders without a body on `collisionLayers`). While grounded and
-// not moving up, the feet are put on the ground, so the body follows it up and down. The contacts of a
-// move reach a CeilingDetector on the same object, if there is one, at the next ground check.
+// geometry it runs into (the solid colliders without a rigid body on `collisionLayers`, found through the
+// physics queries). While grounded and not moving up, the feet are put on the ground, so the body follows it
+// up and down. The contacts of a move reach a CeilingDetector on the same object, if there is one, at the
+// next ground check.
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -61,6 +62,7 @@ class CharacterMover : public Component {
     Collider* groundCollider_ = nullptr;
     Vector3 velocity_;
     std::vector<Vector3> pendingContacts_;  // normals of the last move's contacts
+    std::vector<Collider*> touching_;       // scratch for the move's overlap queries
 };
 
 }  // namespace engine

@@ -19,6 +19,10 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
+// Which colliders a query may find besides the solid ones on its layers: any, or only those with no rigid
+// body on themselves or a parent (the level's fixed geometry, what a character stands on).
+enum class QueryBodies { Any, WithoutRigidbody };
+
 struct Physics {
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 

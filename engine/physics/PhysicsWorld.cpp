@@ -375,7 +375,7 @@ const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box) {
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
-                           LayerMask mask) {
+                           LayerMask mask, QueryBodies bodies) {
     const Vector3 d = direction.normalized();
     if (d == Vector3{} || !(maxDistance >= 0.0f)) return false;
     BroadphaseBox ray;
@@ -390,8 +390,10 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     Vector3 normal;
     // In slot order, so of two hits at the same distance the lower slot wins.
     for (int slot : Near(ray)) {
-        Collider* c = proxies_[static_cast<size_t>(slot)].collider;
+        const Proxy& p = proxies_[static_cast<size_t>(slot)];
+        Collider* c = p.collider;
         if (!c || c->isTrigger() || !mask.Contains(c->gameObject()->layer())) continue;
+        if (bodies == QueryBodies::WithoutRigidbody && p.body) continue;
         float t;
         Vector3 n;
         if (RaycastShape(c->WorldShape(), origin, d, best, &t, &n) && (!found || t < best)) {
@@ -419,6 +421,17 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
             out.push_back(c);
     }
     return out;
+}
+
+void PhysicsWorld::OverlapBounds(Vector3 lo, Vector3 hi, LayerMask mask, QueryBodies bodies,
+                                 std::vector<Collider*>& out) {
+    for (int slot : Near({lo, hi})) {
+        const Proxy& p = proxies_[static_cast<size_t>(slot)];
+        if (!p.collider || p.collider->isTrigger() || !mask.Contains(p.collider->gameObject()->layer()))
+            continue;
+        if (bodies == QueryBodies::WithoutRigidbody && p.body) continue;
+        out.push_back(p.collider);
+    }
 }
 
 // ---------------------------------------------------------------- static front

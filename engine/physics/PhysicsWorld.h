@@ -84,8 +84,14 @@ class PhysicsWorld final : public WorldSystem {
     void SetGravity(Vector3 g) { gravity_ = g; }
     void SetBroadphase(std::unique_ptr<Broadphase> broadphase);
 
-    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask);
+    // The nearest solid collider along the ray.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
+                 QueryBodies bodies = QueryBodies::Any);
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask);
+    // Appends the solid colliders whose bounds overlap the box [lo, hi], in registration order; the caller
+    // tests their shapes.
+    void OverlapBounds(Vector3 lo, Vector3 hi, LayerMask mask, QueryBodies bodies,
+                       std::vector<Collider*>& out);
 
     // Called by colliders and bodies as they are activated and deactivated.
     void Register(Collider* c);

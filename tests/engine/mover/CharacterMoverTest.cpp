@@ -3,7 +3,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/mover/CeilingDetector.h"
 #include "engine/mover/CharacterMover.h"
-#include "engine/mover/MoverGeometry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -111,31 +110,25 @@ TEST_F(CharacterMoverTest, AHeadBumpReachesTheCeilingDetectorAtTheNextCheck) {
     EXPECT_FALSE(ceiling_->HitCeiling());
 }
 
-TEST_F(CharacterMoverTest, TheGeometryIsTheSolidBodilessCollidersAndFollowsTheScene) {
-    auto& geometry = world().GetSystem<engine::MoverGeometry>();
-    auto* floor = Box({0, -0.5f, 0}, {20, 1, 20});
-    auto* trigger = Box({0, 1, 5}, {2, 2, 2});
+TEST_F(CharacterMoverTest, TheGroundIsTheSolidBodilessCollidersOnItsLayers) {
+    Box({0, -0.5f, 0}, {20, 1, 20});
+    auto* trigger = Box({0, 0.5f, 5}, {2, 1, 2});
     trigger->SetIsTrigger(true);
-    auto* moving = Box({0, 1, -5}, {2, 2, 2});
-    moving->gameObject()->AddComponent<engine::Rigidbody>();
-    engine::RaycastHit hit;
-    EXPECT_EQ(geometry.entryCount(), 2u);  // the floor and the trigger; the body's box is not geometry
-    EXPECT_TRUE(geometry.Raycast({0, 3, 5}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
-    EXPECT_EQ(hit.collider, floor);  // the trigger is passed through
-    EXPECT_FALSE(geometry.Raycast({0, 3, 5}, Vector3::down(), 10.0f, engine::LayerMask::Of(3), &hit));
-
-    // New colliders are found on the next query, moved ones where they went, disabled ones not at all.
-    auto* later = Box({30, 0, 0}, {2, 2, 2});
-    EXPECT_TRUE(geometry.Raycast({30, 5, 0}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
-    later->transform()->SetPosition({40, 0, 0});
-    Frames(1);
-    EXPECT_FALSE(geometry.Raycast({30, 5, 0}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
-    EXPECT_TRUE(geometry.Raycast({40, 5, 0}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
-    later->SetEnabled(false);
-    EXPECT_FALSE(geometry.Raycast({40, 5, 0}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
-    engine::Object::Destroy(floor->gameObject());
-    Frames(1);
-    EXPECT_FALSE(geometry.Raycast({0, 3, 0}, Vector3::down(), 10.0f, engine::LayerMask::All(), &hit));
+    auto* moving = Box({0, 0.5f, -5}, {2, 1, 2});
+    moving->gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    // Over the trigger and over the box with a body, the mover finds the floor below them.
+    for (Vector3 at : {Vector3{0, 0, 5}, Vector3{0, 0, -5}}) {
+        CharacterMover* m = Body(at + Vector3{0, 0.02f, 0});
+        m->CheckForGround();
+        EXPECT_TRUE(m->IsGrounded());
+        EXPECT_NEAR(m->GetGroundPoint().y, 0.0f, 1e-3f);
+        engine::Object::DestroyImmediate(m->gameObject());
+    }
+    // Geometry on other layers is passed through.
+    CharacterMover* m = Body({0, 0.02f, 0});
+    m->collisionLayers = engine::LayerMask::Of(3);
+    m->CheckForGround();
+    EXPECT_FALSE(m->IsGrounded());
 }
 
 }  // namespace
