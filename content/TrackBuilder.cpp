@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/LevelCameras.h"
 #include "content/RunnerLayers.h"
@@ -84,11 +85,23 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
     GameObject* holder = GameObject::Create(ground ? "Ground" : "Platform", parent);
     const float length = spline.CalculateLength(piece.from, piece.to);
     const int boxes = std::max(1, static_cast<int>(std::ceil(length / kPieceStep)));
+    std::vector<Vector3> ends;
+    for (int i = 0; i <= boxes; ++i)
+        ends.push_back(spline.EvaluatePosition(piece.from + (piece.to - piece.from) * i / boxes));
+    auto chord = [&](int i) {
+        return (ends[static_cast<size_t>(i) + 1] - ends[static_cast<size_t>(i)]).normalized();
+    };
     for (int i = 0; i < boxes; ++i) {
         double a = piece.from + (piece.to - piece.from) * i / boxes;
         double b = piece.from + (piece.to - piece.from) * (i + 1) / boxes;
-        Vector3 pa = spline.EvaluatePosition(a), pb = spline.EvaluatePosition(b);
+        Vector3 pa = ends[static_cast<size_t>(i)], pb = ends[static_cast<size_t>(i) + 1];
         Vector3 along = pb - pa;
+        // In a bend neighbouring boxes fan apart at the outer edge: each reaches past its ends by the gap
+        // that its turn to either neighbour opens at half the width.
+        float turn = 0.0f;
+        if (i > 0) turn = std::max(turn, Vector3::Angle(chord(i - 1), chord(i)));
+        if (i + 1 < boxes) turn = std::max(turn, Vector3::Angle(chord(i), chord(i + 1)));
+        const float reach = piece.width * 0.5f * std::tan(std::min(turn, 45.0f) * engine::kDeg2Rad);
         GameObject* box = GameObject::Create(holder->name() + std::to_string(i), holder->transform());
         box->SetLayer(ground ? kGroundLayer : kPlatformLayer);
         engine::SplineSample mid = spline.Evaluate((a + b) * 0.5);
@@ -97,7 +110,7 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
             engine::Quaternion::LookRotation(along, mid.up));
         auto* collider = box->AddComponent<engine::BoxCollider>();
         // A little overlap so a bend leaves no gap between neighbours.
-        collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f});
+        collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f + 2.0f * reach});
     }
     content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift),
                      engine::Color::white());
