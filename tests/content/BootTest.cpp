@@ -141,6 +141,22 @@ TEST_F(BootTest, AMissingLevelListFailsTheBootSceneWithItsReason) {
     EXPECT_GE(log_.Count(engine::LogLevel::Error, "levels.json"), 2);
 }
 
+TEST_F(BootTest, AfterTheLastShippedLevelTheGameLoopsPastTheTutorialToLevel1) {
+    Boot();
+    const int last = static_cast<int>(LevelManager::Instance()->LevelData->Levels.size()) - 1;
+    engine::Settings::SetInt(Orv::Utilities::PlayerPrefKeys::LastLevel, last);
+    LevelManager::Instance()->LoadLastLevel();
+    Seconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "Level" + std::to_string(last));
+    for (const char* expected : {"Level1", "Level2"}) {
+        LevelManager::Instance()->LoadNextLevel();
+        Seconds(2.5f);
+        EXPECT_EQ(ActiveScene(), expected);
+    }
+    EXPECT_EQ(engine::Settings::GetInt(Orv::Utilities::PlayerPrefKeys::IsLooping), 1);
+    EXPECT_EQ(log_.errors(), 0);
+}
+
 struct LevelProp : engine::Component {
     int hits = 0;
 };

@@ -2,7 +2,10 @@
 // and its next button, and the next level, with the payout credited once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EndGamePlay.h"
+#include "content/LevelInfo.h"
 #include "core/LevelManager.h"
 #include "core/PlayerPrefKeys.h"
 #include "endgame/EndGameHead.h"
@@ -20,6 +23,13 @@ class WholeLevelTest : public endgame_test::EndGamePlay {
     bool Shown(const char* panel) {
         const auto* group = world().FindGameObject(panel)->GetComponent<engine::CanvasGroup>();
         return group->alpha() == 1.0f && group->interactable();
+    }
+    // The pickups of the level's rows that a runner keeping to the middle touches.
+    int OnTheRunnersLine() {
+        int n = 0;
+        for (const content::MoneyRow& row : world().FindComponent<content::LevelInfo>()->layout.money)
+            if (std::fabs(row.offset) < 0.8f) n += row.count;
+        return n;
     }
     int Taken() {
         int n = 0;
@@ -41,7 +51,7 @@ TEST_F(WholeLevelTest, FromThePressToTheNextLevelWithThePayoutCreditedOnce) {
     EndGameHead::Instance()->EatNoodleBottle(20);
     ASSERT_TRUE(StepUntil([&] { return events_.count("OnStageSuccess") == 1; }, 60.0f));
     const int taken = Taken();
-    EXPECT_EQ(taken, 5) << "the row on the runner's line; the rows beside it are missed";
+    EXPECT_EQ(taken, OnTheRunnersLine()) << "the rows on the runner's line; the rows beside it are missed";
     EXPECT_GT(EndGameHead::Instance()->EatCount(), 20) << "and the last noodles fired fly into it";
     const int k = EndGameHead::Instance()->EatCount() / 5;
     Seconds(1.0f);
