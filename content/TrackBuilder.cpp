@@ -28,11 +28,11 @@ namespace {
 // The look of a piece: one mesh following the track, its top striped every kPieceStep metres and its sides
 // shaded, so no two faces ever share a place (boxes overlapping at their ends would fight for the stripes).
 std::shared_ptr<engine::Mesh> PieceLook(const TrackPiece& piece, const engine::Spline& spline, int stripes,
-                                        const engine::Transform& space, float lift) {
+                                        const engine::Transform& space, float lift, const LevelLook& look) {
     using engine::Color;
     const bool ground = piece.kind == TrackPiece::Kind::Ground;
-    const Color colours[2] = {ground ? palette::kTrack : palette::kPlatform,
-                              ground ? palette::kTrackEdge : palette::kPlatformStripe};
+    const Color colours[2] = {ground ? look.track : palette::kPlatform,
+                              ground ? look.trackEdge : palette::kPlatformStripe};
     constexpr int kSamplesPerStripe = 4;
     auto mesh = std::make_shared<engine::Mesh>();
     struct Edge {
@@ -80,7 +80,8 @@ std::shared_ptr<engine::Mesh> PieceLook(const TrackPiece& piece, const engine::S
 
 // `lift` raises the look above pieces laid earlier over the same stretch at the same height, so their tops
 // never share a plane.
-void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent, float lift) {
+void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent, float lift,
+                const LevelLook& look) {
     const bool ground = piece.kind == TrackPiece::Kind::Ground;
     GameObject* holder = GameObject::Create(ground ? "Ground" : "Platform", parent);
     const float length = spline.CalculateLength(piece.from, piece.to);
@@ -112,7 +113,7 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
         // A little overlap so a bend leaves no gap between neighbours.
         collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f + 2.0f * reach});
     }
-    content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift),
+    content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift, look),
                      engine::Color::white());
 }
 
@@ -133,7 +134,7 @@ void BuildJumpPad(const JumpPad& pad, engine::Spline& spline, engine::Transform*
 
 }  // namespace
 
-BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
+BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent, const LevelLook& look) {
     NameRunnerLayers();
     BuiltTrack built;
     GameObject* trackObject = GameObject::Create("Track", parent);
@@ -159,7 +160,7 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
                 std::fabs(earlier.height - piece.height) < 0.005f)
                 ++under;
         }
-        BuildPiece(piece, *built.spline, parent, kPieceLookLift * static_cast<float>(under));
+        BuildPiece(piece, *built.spline, parent, kPieceLookLift * static_cast<float>(under), look);
     }
     // A lawn under the whole level, below the lowest point of the track.
     float lowest = 0.0f;
@@ -169,8 +170,8 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
     for (const Vector3& p : layout.points) extent.Encapsulate(p);
     const float reach = std::max(extent.size().x, extent.size().z) + 2.0f * kLawnMargin;
     GameObject* lawn = GameObject::Create("Lawn", parent);
-    lawn->transform()->SetPosition({extent.center.x, lowest - 0.6f, extent.center.z});
-    content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), content::palette::kLawn,
+    lawn->transform()->SetPosition({extent.center.x, lowest - kLawnDrop, extent.center.z});
+    content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), look.ground,
                      {reach / 10.0f, 1.0f, reach / 10.0f});
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
     // Before the runner, so its camera target finds them when it wakes.
