@@ -11,7 +11,7 @@ import json
 import math
 
 SAMPLES_PER_SEGMENT = 32
-POINT_SPACING = 10.0  # metres between points on a straight
+POINT_SPACING = 5.0  # metres between points, on straights as in bends (the spline takes even spacing best)
 LANE_X = -2.15
 GATE_WIDTH, GATE_DEPTH = 1.8, 0.4
 BOTTLE_WIDTH = 0.9
@@ -81,20 +81,22 @@ class Level:
             place(stretch)
         return stretch
 
-    def bend(self, dx, length=40.0, coins=()):
-        """A detour that swings out to x = dx and back to x = 0 over `length` metres of z. `coins`:
-        (share of the bend's length, offset, count) rows laid along it."""
-        self._curve([0.35, 1.0, 1.0, 0.35], dx, length, coins)
+    def bend(self, dx, radius, coins=()):
+        """A detour that swings out to x = dx and back to x = 0, nowhere tighter than `radius` metres (a
+        cosine bump). `coins`: (share of the bend's length, offset, count) rows laid along it."""
+        length = math.sqrt(2 * math.pi ** 2 * abs(dx) * radius)
+        self._curve(lambda u: dx * (1 - math.cos(2 * math.pi * u)) / 2, length, coins)
 
-    def wiggle(self, dx, length=50.0, coins=()):
-        """An S: out to one side, across to the other, back to the middle."""
-        self._curve([0.5, 1.0, 0.0, -1.0, -0.5], dx, length, coins)
+    def wiggle(self, dx, radius, coins=()):
+        """An S: a bump out to x = dx, then one out to -dx, each nowhere tighter than `radius`."""
+        length = 2 * math.sqrt(2 * math.pi ** 2 * abs(dx) * radius)
+        self._curve(lambda u: math.copysign(dx * (1 - math.cos(4 * math.pi * u)) / 2, 0.5 - u), length, coins)
 
-    def _curve(self, shape, dx, length, coins):
+    def _curve(self, shape, length, coins):
         first = len(self.points) - 1
-        n = len(shape) + 1
-        for i, f in enumerate(shape, start=1):
-            self.points.append((dx * f, 0.0, self.z + length * i / n))
+        n = max(4, round(length / POINT_SPACING))
+        for i in range(1, n):
+            self.points.append((shape(i / n), 0.0, self.z + length * i / n))
         self.z += length
         self.points.append((0.0, 0.0, self.z))
         last = len(self.points) - 1
@@ -318,3 +320,18 @@ def dump(obj):
             lines.append(f'  "{key}": {json.dumps(value)}{comma}')
     lines.append("}")
     return "\n".join(lines) + "\n"
+
+
+def tightest_radius(points, step=0.05):
+    """The smallest radius of the track's curve, in metres, over the whole spline (in x and z)."""
+    best = math.inf
+    t = 0.0
+    end = len(points) - 1
+    while t + 2 * step <= end:
+        a, b, c = (_curve(points, t + k * step) for k in range(3))
+        ab, bc, ca = math.dist(a[::2], b[::2]), math.dist(b[::2], c[::2]), math.dist(c[::2], a[::2])
+        cross = abs((b[0] - a[0]) * (c[2] - a[2]) - (b[2] - a[2]) * (c[0] - a[0]))
+        if cross > 1e-9:
+            best = min(best, ab * bc * ca / (2 * cross))
+        t += step
+    return best

@@ -170,7 +170,7 @@ def tutorial():
         s.bottle(104, BR)
         s.machine(114, "left", walls((2, 0), (6, 1)))
     lv.straight(140, a)
-    lv.bend(4, 36)
+    lv.bend(4, 24)
 
     def b(s):
         s.jump(12)
@@ -203,7 +203,8 @@ def feast(s, at, lanes, spacing=13.0):
 # straight for a second machine with higher tiers, a bend, and the last straight: gates, then bottles for
 # the head. What goes into each part is the level's own.
 
-A, B, FINAL = 96, 88, 84  # lengths of the three straights
+A, B, FINAL = 90, 80, 84  # lengths of the three straights
+FASTER = {"defaultSpeed": 6.5}  # from Level9 on; the conveyor's platforms still ride at 6 m/s
 
 
 def level1():  # all gates good, bottles everywhere, low thresholds, a long first straight
@@ -224,18 +225,18 @@ def level1():  # all gates good, bottles everywhere, low thresholds, a long firs
         s.bottle(84, C)
         s.machine(90, "left", walls((3, 0), (7, 1)))
     lv.straight(120, a)
-    lv.bend(4, 32, coins=[(0.25, L, 8), (0.25, Rt, 8)])
+    lv.bend(4, 24, coins=[(0.25, L, 8), (0.25, Rt, 8)])
 
     def b(s):
         s.gates(13, (R, 10), (F, 10))
         s.money(20, L, 6)
-        s.conveyor(28, 78)
+        s.conveyor(28, 74)
         s.bottle(32, BL)
         s.bottle(41, BR)
         s.bottle(50, C)
         s.machine(58, "right", walls((6, 1), (12, 2)))
     lv.straight(B, b)
-    lv.bend(-4, 32, coins=[(0.3, Rt, 10)])
+    lv.bend(-4, 24, coins=[(0.3, Rt, 10)])
 
     def c(s):
         s.gates(11, (F, 10), (R, 10))
@@ -258,18 +259,18 @@ def level2():  # the first bad gate, kept to one side
         s.bottle(54, C)
         s.machine(64, "left", walls((3, 0), (7, 1), (12, 2)))
     lv.straight(A, a)
-    lv.bend(-5, 30, coins=[(0.2, L, 8)])
+    lv.bend(-4.5, 23, coins=[(0.2, L, 8)])
 
     def b(s):
         s.gates(13, (R, 12), (F, 8))
         s.money(21, Rt, 8)
-        s.conveyor(28, 78)
+        s.conveyor(28, 74)
         s.bottle(32, BR)
         s.bottle(41, BL)
         s.bottle(50, BR)
         s.machine(58, "right", walls((7, 1), (13, 2)))
     lv.straight(B, b)
-    lv.bend(5, 30, coins=[(0.3, Rt, 8)])
+    lv.bend(4.5, 23, coins=[(0.3, Rt, 8)])
 
     def c(s):
         s.gates(11, (F, 14), (F, -6))
@@ -293,17 +294,17 @@ def level3():  # a gate that sways, an S-bend
         s.bottle(54, BR)
         s.machine(64, "left", walls((3, 0), (7, 1), (12, 2)))
     lv.straight(A, a)
-    lv.wiggle(5, 36, coins=[(0.15, L, 8), (0.6, Rt, 8)])
+    lv.wiggle(2.5, 22, coins=[(0.15, L, 8), (0.6, Rt, 8)])
 
     def b(s):
         s.gates(13, (R, 10), (F, -5))
-        s.conveyor(28, 78)
+        s.conveyor(28, 74)
         s.bottle(32, C)
         s.bottle(41, BL)
         s.bottle(50, BR)
         s.machine(58, "right", walls((7, 1), (14, 2)))
     lv.straight(B, b)
-    lv.bend(-6, 30)
+    lv.bend(-4.5, 22.5)
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
@@ -328,20 +329,20 @@ def level4():  # a bad gate in the line of fire, worth shooting up; a slide
         s.bottle(56, C)
         s.machine(64, "left", walls((3, 0), (7, 1), (12, 2)))
     lv.straight(A, a)
-    lv.bend(6, 30)
+    lv.bend(5, 21.5)
 
     def b(s):
         s.slide(0, 20)
         s.money(2, L, 12)
         s.money(2, Rt, 12)
         s.gates(26, (R, 12), (R, -6))
-        s.conveyor(32, 78)
+        s.conveyor(32, 74)
         s.bottle(36, BR)
         s.bottle(45, BL)
         s.bottle(54, BR)
         s.machine(60, "right", walls((8, 2), (15, 3)))
     lv.straight(B, b)
-    lv.bend(-6, 30, coins=[(0.3, L, 10)])
+    lv.bend(-5, 21.5, coins=[(0.3, L, 10)])
 
     def c(s):
         s.gates(11, (F, 12), (F, -8))
@@ -364,19 +365,19 @@ def level5():  # a drifting bottle, a jump
         s.bottle(58, BL)
         s.machine(64, "right", walls((3, 0), (8, 1), (13, 2)))
     lv.straight(A, a)
-    lv.wiggle(6, 36, coins=[(0.5, Rt, 8)])
+    lv.bend(5, 20.5, coins=[(0.5, Rt, 8)])
 
     def b(s):
         s.jump(0, 520)
         s.money(16, L, 8)
         s.gates(26, (F, 12), (R, -8))
-        s.conveyor(32, 78)
+        s.conveyor(32, 74)
         s.bottle(36, BL)
         s.bottle(45, BR)
         s.bottle(54, BL)
         s.machine(60, "left", walls((8, 2), (16, 3)))
     lv.straight(B, b)
-    lv.bend(7, 30)
+    lv.bend(5, 21)
 
     def c(s):
         s.gates(11, (F, 10), (R, 10))
@@ -398,19 +399,19 @@ def level6():  # a gate that sways into the good lane; both side gates bad in th
         s.bottle(56, C)
         s.machine(64, "left", walls((4, 0), (8, 1), (13, 2)))
     lv.straight(A, a)
-    lv.bend(-7, 30, coins=[(0.2, Rt, 8)])
+    lv.bend(-5.5, 20, coins=[(0.2, Rt, 8)])
 
     def b(s):
         s.slide(0, 18)
         s.money(2, L, 10)
         s.trio(24, (F, -8), (R, 10), (R, -8))
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, C)
         s.bottle(43, BL)
         s.bottle(52, BR)
         s.machine(60, "right", walls((9, 2), (16, 3)))
     lv.straight(B, b)
-    lv.wiggle(6, 36)
+    lv.bend(-5.5, 20)
 
     def c(s):
         s.gates(11, (F, 14), (R, 12))
@@ -435,19 +436,19 @@ def level7():  # two bad gates side by side; a wall split in two tiers
         # the left half of the second wall gives a lower tier for less
         s.machine(64, "left", [(3, 0, 6), (8, 1, 13, -1.0, 2.0), (12, 2, 13, 1.0, 2.0)])
     lv.straight(A, a)
-    lv.bend(8, 30, coins=[(0.3, L, 8)])
+    lv.bend(5.5, 19.5, coins=[(0.3, L, 8)])
 
     def b(s):
         s.gate(13, 0.75, F, 14, "left")
         s.gate(24, C, R, -10)
         s.money(24, Rt, 6)
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, BL)
         s.bottle(43, BR)
         s.bottle(52, C)
         s.machine(60, "right", walls((9, 2), (17, 3)))
     lv.straight(B, b)
-    lv.bend(-8, 30)
+    lv.bend(-5.5, 19.5)
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
@@ -470,20 +471,20 @@ def level8():  # a bad gate that sways across the coins; a jump
         s.bottle(58, BR)
         s.machine(64, "left", walls((4, 0), (9, 1), (14, 2)))
     lv.straight(A, a)
-    lv.wiggle(7, 36, coins=[(0.2, L, 8), (0.7, Rt, 8)])
+    lv.bend(-5.5, 18.5, coins=[(0.2, L, 8), (0.7, Rt, 8)])
 
     def b(s):
         s.jump(0, 540)
         s.money(14, BL, 8)
         s.money(14, BR, 8)
         s.gates(26, (R, 14), (F, -10))
-        s.conveyor(32, 78)
+        s.conveyor(32, 74)
         s.bottle(36, BR)
         s.bottle(45, BL)
         s.bottle(54, BR)
         s.machine(60, "right", walls((9, 2), (17, 3)))
     lv.straight(B, b)
-    lv.bend(8, 28)
+    lv.bend(6, 18.5)
 
     def c(s):
         s.gates(11, (F, 12), (F, -12))
@@ -493,7 +494,7 @@ def level8():  # a bad gate that sways across the coins; a jump
 
 
 def level9():  # a bad gate in the middle; a bottle that drifts forward; half a wall for the top tier
-    lv = Level("Level9", THEMES["volcano"])
+    lv = Level("Level9", THEMES["volcano"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -506,18 +507,18 @@ def level9():  # a bad gate in the middle; a bottle that drifts forward; half a 
         s.bottle(55, C, "forward")
         s.machine(64, "left", [(4, 0, 6), (9, 1, 13), (14, 2, 20, 1.0, 2.0)])
     lv.straight(A, a)
-    lv.bend(-9, 30, coins=[(0.3, Rt, 10)])
+    lv.bend(-6, 18, coins=[(0.3, Rt, 10)])
 
     def b(s):
         s.gates(13, (R, 12), (R, -8))
         s.gate(24, 0.75, F, 12, "left")
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, C)
         s.bottle(43, BR)
         s.bottle(52, BL)
         s.machine(60, "right", walls((10, 2), (18, 3)))
     lv.straight(B, b)
-    lv.wiggle(7, 32)
+    lv.wiggle(3, 17.5)
 
     def c(s):
         s.gates(11, (F, 14), (R, -6))
@@ -527,7 +528,7 @@ def level9():  # a bad gate in the middle; a bottle that drifts forward; half a 
 
 
 def level10():  # the narrow way between two bad gates; a long slide of coins
-    lv = Level("Level10", THEMES["candy"])
+    lv = Level("Level10", THEMES["candy"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -539,7 +540,7 @@ def level10():  # the narrow way between two bad gates; a long slide of coins
         s.bottle(56, BL)
         s.machine(64, "left", walls((4, 0), (9, 1), (14, 2)))
     lv.straight(A, a)
-    lv.bend(9, 30, coins=[(0.2, L, 8), (0.2, Rt, 8)])
+    lv.bend(6.5, 17, coins=[(0.2, L, 8), (0.2, Rt, 8)])
 
     def b(s):
         s.slide(0, 22)
@@ -547,13 +548,13 @@ def level10():  # the narrow way between two bad gates; a long slide of coins
         s.money(10, L, 8)
         s.gates(24, (R, 14), (F, 14))
         s.gate(34, C, F, -14)
-        s.conveyor(38, 78)
+        s.conveyor(38, 74)
         s.bottle(42, BR)
         s.bottle(50, BL)
         s.bottle(56, C)
         s.machine(62, "right", walls((10, 2), (18, 3)))
     lv.straight(B, b)
-    lv.bend(-8, 28)
+    lv.bend(-6.5, 17)
 
     def c(s):
         s.gates(11, (F, 12), (R, 12))
@@ -563,7 +564,7 @@ def level10():  # the narrow way between two bad gates; a long slide of coins
 
 
 def level11():  # bad gates open the level; the top tier on half a wall
-    lv = Level("Level11", THEMES["night"])
+    lv = Level("Level11", THEMES["night"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -577,18 +578,18 @@ def level11():  # bad gates open the level; the top tier on half a wall
         s.bottle(56, BR)
         s.machine(64, "left", walls((4, 0), (9, 1), (15, 2)))
     lv.straight(A, a)
-    lv.wiggle(8, 32, coins=[(0.5, L, 10)])
+    lv.wiggle(3.5, 16.5, coins=[(0.5, L, 10)])
 
     def b(s):
         s.trio(13, (R, -8), (R, 8), (F, -8))
         s.gate(24, 0.75, F, 16, "left")
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, BL)
         s.bottle(43, BR)
         s.bottle(52, C)
         s.machine(58, "right", [(10, 2, 6), (19, 3, 13, 1.0, 2.0)])
     lv.straight(B, b)
-    lv.bend(9, 28)
+    lv.bend(6.5, 16.5)
 
     def c(s):
         s.gates(11, (F, -10), (R, 14))
@@ -598,7 +599,7 @@ def level11():  # bad gates open the level; the top tier on half a wall
 
 
 def level12():  # a swaying bad gate; a jump into a choice of gates
-    lv = Level("Level12", THEMES["bamboo"])
+    lv = Level("Level12", THEMES["bamboo"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -611,19 +612,19 @@ def level12():  # a swaying bad gate; a jump into a choice of gates
         s.bottle(56, BR, "left")
         s.machine(64, "right", walls((4, 0), (10, 1), (15, 2)))
     lv.straight(A, a)
-    lv.bend(-10, 30, coins=[(0.3, L, 10)])
+    lv.bend(-7, 15.5, coins=[(0.3, L, 10)])
 
     def b(s):
         s.jump(0, 540)
         s.gates(20, (F, 14), (F, -14))
         s.gate(30, C, R, -12)
-        s.conveyor(34, 78)
+        s.conveyor(34, 74)
         s.bottle(38, BL)
         s.bottle(46, BR)
         s.bottle(54, BL)
         s.machine(60, "left", walls((11, 2), (19, 3)))
     lv.straight(B, b)
-    lv.wiggle(8, 30)
+    lv.wiggle(3.5, 15.5)
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
@@ -633,7 +634,7 @@ def level12():  # a swaying bad gate; a jump into a choice of gates
 
 
 def level13():  # only bad gates at the sides, a good one in the middle
-    lv = Level("Level13", THEMES["savannah"])
+    lv = Level("Level13", THEMES["savannah"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -646,20 +647,20 @@ def level13():  # only bad gates at the sides, a good one in the middle
         s.bottle(48, BR, "left")
         s.machine(62, "left", walls((4, 0), (10, 1), (15, 2)))
     lv.straight(A, a)
-    lv.bend(10, 28, coins=[(0.25, Rt, 8)])
+    lv.bend(7, 15, coins=[(0.25, Rt, 8)])
 
     def b(s):
         s.slide(0, 18)
         s.money(2, L, 10)
         s.gate(13, 0.75, R, 12, "left")
         s.gates(24, (F, 14), (R, -12))
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, BR)
         s.bottle(42, C, "forward")
         s.bottle(52, BL)
         s.machine(60, "right", walls((11, 2), (20, 3)))
     lv.straight(B, b)
-    lv.bend(-9, 28)
+    lv.bend(-7, 15)
 
     def c(s):
         s.gates(11, (F, 14), (F, -10))
@@ -669,7 +670,7 @@ def level13():  # only bad gates at the sides, a good one in the middle
 
 
 def level14():  # the good lane changes sides; the top tier on one half of a wall, a lower one on the other
-    lv = Level("Level14", THEMES["lavender"])
+    lv = Level("Level14", THEMES["lavender"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -682,18 +683,18 @@ def level14():  # the good lane changes sides; the top tier on one half of a wal
         s.bottle(58, C)
         s.machine(62, "left", [(5, 0, 6), (10, 1, 13), (16, 2, 20, -1.0, 2.0), (20, 3, 20, 1.0, 2.0)])
     lv.straight(A, a)
-    lv.wiggle(9, 32, coins=[(0.2, L, 8), (0.65, Rt, 8)])
+    lv.wiggle(3.5, 14.5, coins=[(0.2, L, 8), (0.65, Rt, 8)])
 
     def b(s):
         s.gate(13, 0.75, F, 16, "left")
         s.gates(24, (R, -14), (F, -14))
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, C)
         s.bottle(43, BL, "right")
         s.bottle(52, BR)
         s.machine(60, "right", walls((12, 2), (20, 3)))
     lv.straight(B, b)
-    lv.bend(10, 26)
+    lv.bend(7.5, 14)
 
     def c(s):
         s.gates(11, (F, 12), (R, 12))
@@ -703,7 +704,7 @@ def level14():  # the good lane changes sides; the top tier on one half of a wal
 
 
 def level15():  # two bottles only for the first machine; a forward-drifting bottle
-    lv = Level("Level15", THEMES["glacier"])
+    lv = Level("Level15", THEMES["glacier"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -715,19 +716,19 @@ def level15():  # two bottles only for the first machine; a forward-drifting bot
         s.bottle(50, BL, "right")
         s.machine(62, "left", walls((4, 0), (10, 1), (16, 2)))
     lv.straight(A, a)
-    lv.bend(-10, 26, coins=[(0.3, Rt, 10)])
+    lv.bend(-7.5, 13.5, coins=[(0.3, Rt, 10)])
 
     def b(s):
         s.jump(0, 540)
         s.gates(20, (F, 14), (F, -16))
         s.gate(30, 0.75, R, -10, "left")
-        s.conveyor(34, 78)
+        s.conveyor(34, 74)
         s.bottle(38, BL)
         s.bottle(46, BR, "forward")
         s.bottle(54, C)
         s.machine(60, "right", walls((12, 2), (21, 3)))
     lv.straight(B, b)
-    lv.wiggle(9, 32)
+    lv.wiggle(3.5, 13.5)
 
     def c(s):
         s.gates(11, (F, -12), (R, 14))
@@ -737,7 +738,7 @@ def level15():  # two bottles only for the first machine; a forward-drifting bot
 
 
 def level16():  # three bad gates across: pick the least bad or shoot one up
-    lv = Level("Level16", THEMES["mushroom"])
+    lv = Level("Level16", THEMES["mushroom"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -748,20 +749,20 @@ def level16():  # three bad gates across: pick the least bad or shoot one up
         s.bottle(50, BR, "left")
         s.machine(62, "right", walls((5, 0), (10, 1), (16, 2)))
     lv.straight(A, a)
-    lv.bend(11, 28, coins=[(0.25, L, 8)])
+    lv.bend(8, 12.5, coins=[(0.25, L, 8)])
 
     def b(s):
         s.slide(0, 18)
         s.money(2, Rt, 12)
         s.gates(22, (R, 14), (F, -14))
         s.gate(32, C, R, -14)
-        s.conveyor(36, 78)
+        s.conveyor(36, 74)
         s.bottle(40, (BL), "forward")
         s.bottle(50, BR)
         s.bottle(56, C)
         s.machine(62, "left", walls((12, 2), (21, 3)))
     lv.straight(B, b)
-    lv.wiggle(10, 32)
+    lv.wiggle(3.5, 13)
 
     def c(s):
         s.gates(11, (F, 14), (F, -14))
@@ -771,7 +772,7 @@ def level16():  # three bad gates across: pick the least bad or shoot one up
 
 
 def level17():  # a gate that drifts forward; the top tiers on halves of one wall
-    lv = Level("Level17", THEMES["canyon"])
+    lv = Level("Level17", THEMES["canyon"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -783,18 +784,18 @@ def level17():  # a gate that drifts forward; the top tiers on halves of one wal
         s.bottle(56, BL, "forward")
         s.machine(64, "left", [(5, 0, 6), (11, 1, 13), (17, 2, 20, 1.0, 2.0), (17, 1, 20, -1.0, 2.0)])
     lv.straight(A, a)
-    lv.bend(-11, 26, coins=[(0.3, Rt, 10)])
+    lv.bend(-8, 12, coins=[(0.3, Rt, 10)])
 
     def b(s):
         s.gates(13, (F, -16), (R, -10))
         s.gate(24, 0.75, F, 18, "left")
-        s.conveyor(30, 78)
+        s.conveyor(30, 74)
         s.bottle(34, BR, "left")
         s.bottle(44, C)
         s.bottle(52, BL)
         s.machine(58, "right", walls((13, 2), (22, 3)))
     lv.straight(B, b)
-    lv.wiggle(10, 30)
+    lv.wiggle(4, 12)
 
     def c(s):
         s.gates(11, (R, 14), (F, -14))
@@ -804,7 +805,7 @@ def level17():  # a gate that drifts forward; the top tiers on halves of one wal
 
 
 def level18():  # a narrow good gate between two bad ones, a bad one behind it; a jump
-    lv = Level("Level18", THEMES["sunset"])
+    lv = Level("Level18", THEMES["sunset"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -817,19 +818,19 @@ def level18():  # a narrow good gate between two bad ones, a bad one behind it; 
         s.bottle(56, C, "forward")
         s.machine(64, "left", walls((5, 0), (11, 1), (17, 2)))
     lv.straight(A, a)
-    lv.wiggle(10, 32, coins=[(0.5, Rt, 10)])
+    lv.wiggle(4, 11.5, coins=[(0.5, Rt, 10)])
 
     def b(s):
         s.jump(0, 560)
         s.gates(20, (F, 16), (R, -14))
         s.gate(30, -0.75, F, -14, "right")
-        s.conveyor(34, 78)
+        s.conveyor(34, 74)
         s.bottle(38, BR, "left")
         s.bottle(48, BL)
         s.bottle(54, BR)
         s.machine(60, "right", walls((13, 2), (22, 3)))
     lv.straight(B, b)
-    lv.bend(12, 26)
+    lv.bend(8.5, 11)
 
     def c(s):
         s.gates(11, (F, 14), (R, -12))
@@ -839,7 +840,7 @@ def level18():  # a narrow good gate between two bad ones, a bad one behind it; 
 
 
 def level19():  # bad gates everywhere but one; few bottles
-    lv = Level("Level19", THEMES["jungle"])
+    lv = Level("Level19", THEMES["jungle"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -851,7 +852,7 @@ def level19():  # bad gates everywhere but one; few bottles
         s.bottle(54, BL, "right")
         s.machine(62, "right", [(5, 0, 6), (11, 1, 13), (18, 2, 20, -1.0, 2.0), (22, 3, 20, 1.0, 2.0)])
     lv.straight(A, a)
-    lv.bend(12, 24, coins=[(0.3, L, 10)])
+    lv.bend(8.5, 10.5, coins=[(0.3, L, 10)])
 
     def b(s):
         s.slide(0, 16)
@@ -859,13 +860,13 @@ def level19():  # bad gates everywhere but one; few bottles
         s.money(2, Rt, 10)
         s.trio(22, (R, -16), (F, 8), (F, -16))
         s.gate(32, 0.75, F, 18, "left")
-        s.conveyor(36, 78)
+        s.conveyor(36, 74)
         s.bottle(40, BL)
         s.bottle(48, BR, "left")
         s.bottle(56, C)
         s.machine(62, "left", walls((14, 2), (23, 3)))
     lv.straight(B, b)
-    lv.wiggle(11, 30)
+    lv.wiggle(4, 11)
 
     def c(s):
         s.gates(11, (F, -14), (R, 16))
@@ -875,7 +876,7 @@ def level19():  # bad gates everywhere but one; few bottles
 
 
 def level20():  # everything at once, the tightest bends
-    lv = Level("Level20", THEMES["festival"])
+    lv = Level("Level20", THEMES["festival"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
@@ -887,19 +888,19 @@ def level20():  # everything at once, the tightest bends
         s.bottle(54, BR, "forward")
         s.machine(62, "left", walls((5, 0), (12, 1), (18, 2)))
     lv.straight(A, a)
-    lv.wiggle(11, 30, coins=[(0.2, L, 10), (0.7, Rt, 10)])
+    lv.wiggle(4, 10, coins=[(0.2, L, 10), (0.7, Rt, 10)])
 
     def b(s):
         s.jump(0, 560)
         s.gates(20, (R, 16), (F, -16))
         s.gate(30, C, F, -16)
-        s.conveyor(34, 78)
+        s.conveyor(34, 74)
         s.bottle(38, BR, "left")
         s.bottle(46, BL, "forward")
         s.bottle(56, C)
         s.machine(62, "right", walls((14, 2), (24, 3)))
     lv.straight(B, b)
-    lv.bend(-12, 24)
+    lv.bend(-9, 9.5)
 
     def c(s):
         s.gates(11, (F, 16), (R, -16))
