@@ -83,7 +83,7 @@ THEMES = {
         prop("lantern", "#FF6B6B", 20, 7.5, 8, (0.9, 1.0)),
         prop("bush", "#7DBE7A", 9, 8, 12, (0.6, 0.9)),
     ]),
-    "beach": look("#7FDBFF", "#F3DFA2", ["#FFF3D6", "#E8C685"], [
+    "beach": look("#7FDBFF", "#E9C47E", ["#FFFFFF", "#7FD3DC"], [
         prop("palm", "#3FA34D", 10, 9, 22, (0.9, 1.4)),
         prop("rock", "#D9C6A5", 17, 8, 16, (0.5, 1.0)),
         prop("flag", "#FF7F50", 32, 7, 7.5, (1.0, 1.0)),
@@ -97,7 +97,7 @@ THEMES = {
         prop("tree", "#B9E4FF", 10, 10, 26, (0.9, 1.3)),
         prop("bowl", "#8E7CC3", 18, 8, 12, (0.9, 1.2)),
     ]),
-    "night": look("#2B2D5B", "#3E5A47", ["#E8D8B0", "#B79A6A"], [
+    "dusk": look("#2B2D5B", "#3E5A47", ["#E8D8B0", "#B79A6A"], [
         prop("lantern", "#FFB347", 9, 7.5, 9, (0.9, 1.1)),
         prop("bowl", "#E63946", 15, 9, 14, (1.0, 1.4)),
         prop("pine", "#24463A", 8, 12, 30, (1.0, 1.7)),
@@ -564,7 +564,7 @@ def level10():  # the narrow way between two bad gates; a long slide of coins
 
 
 def level11():  # bad gates open the level; the top tier on half a wall
-    lv = Level("Level11", THEMES["night"], movement=FASTER)
+    lv = Level("Level11", THEMES["dusk"], movement=FASTER)
 
     def a(s):
         s.money(5, C, 6)
