@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "content/GameSounds.h"
 #include "content/SoundClips.h"
@@ -91,14 +89,7 @@ TEST_F(GameSoundsTest, ALevelPlaysMusicTheStartShotsACoinTheSuccessAndTheNextBut
 }
 
 TEST_F(GameSoundsTest, EachGameplayEventOfALevelSoundsInTheOrderThePlayerMeetsIt) {
-    testing_support::TempDir assets;
-    std::filesystem::copy(testing_support::AssetsDir(), assets.path(),
-                          std::filesystem::copy_options::recursive);
-    engine::AppConfig config;
-    config.persistentDataPath = dataDir_.path();
-    config.dataPath = assets.path();
-    engine::App::Configure(config);
-    std::ofstream(assets.path() / "levels" / "TutorialLevel.json") << kLevel;
+    UseLevelFile("TutorialLevel", kLevel);
 
     Boot();
     ASSERT_TRUE(WaitForLevel());
