@@ -14,6 +14,11 @@ namespace engine::io {
 namespace fs = std::filesystem;
 
 namespace {
+std::function<void(const fs::path&)>& ReplacedFileListener() {
+    static std::function<void(const fs::path&)> listener;
+    return listener;
+}
+
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -69,7 +74,12 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view contents) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (ReplacedFileListener()) ReplacedFileListener()(path);
     return {};
+}
+
+void SetReplacedFileListener(std::function<void(const fs::path&)> listener) {
+    ReplacedFileListener() = std::move(listener);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error, std::size_t maxBytes) {
