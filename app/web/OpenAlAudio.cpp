@@ -113,12 +113,13 @@ class OpenAlAudio final : public AudioBackend {
         if (it != buffers_.end()) return it->second.id;
         std::vector<ALshort> pcm;
         pcm.reserve(clip.samples->size());
-        for (float s : *clip.samples) pcm.push_back(static_cast<ALshort>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        for (float s : *clip.samples)
+            pcm.push_back(static_cast<ALshort>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         Buffer made;
         made.source = clip.samples;
         alGenBuffers(1, &made.id);
-        alBufferData(made.id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
-                     AudioClip::kSampleRate);
+        alBufferData(made.id, AL_FORMAT_MONO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), AudioClip::kSampleRate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &made.id);
             return 0;

@@ -24,6 +24,7 @@
 #include "app/window/UiRenderer.h"
 #include "content/GameSounds.h"
 #include "content/Scenes.h"
+#include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/io/AtomicFile.h"
@@ -104,6 +105,8 @@ class WebHost {
     double firstFrameMs_ = -1.0;
     std::deque<double> frameStarts_;  // the last second's, for the frame rate
     long long frames_ = 0;
+    double stepMs_ = 0.0, renderMs_ = 0.0;
+    int drawCalls_ = 0;
 };
 
 bool WebHost::Start(std::string& error) {
@@ -113,7 +116,9 @@ bool WebHost::Start(std::string& error) {
     attrs.minorVersion = 0;
     attrs.alpha = EM_FALSE;
     attrs.depth = EM_TRUE;
-    attrs.antialias = EM_TRUE;
+    // Off: multisampling costs a software renderer (SwiftShader here) half its frame rate, and at a
+    // phone's pixel ratio the edges are fine without it.
+    attrs.antialias = EM_FALSE;
     attrs.premultipliedAlpha = EM_FALSE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     gl_ = emscripten_webgl_create_context(kCanvas, &attrs);
@@ -138,9 +143,8 @@ bool WebHost::Start(std::string& error) {
     }
     batch_->SetAtlas(font_->texture());
 
-    engine::io::SetReplacedFileListener([](const std::filesystem::path& path) {
-        SaveToBrowserStorage(path.c_str());
-    });
+    engine::io::SetReplacedFileListener(
+        [](const std::filesystem::path& path) { SaveToBrowserStorage(path.c_str()); });
     audio_.emplace(engine::Audio::slot(), engine::OpenAudioDevice());
     world_ = StartGameWorld(kDataDir, NOODLE_ASSETS_DIR, 1);
     input_ = std::make_shared<WebInput>();
@@ -208,7 +212,8 @@ EM_BOOL WebHost::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const float x = static_cast<float>(t.clientX), y = static_cast<float>(t.clientY);
         if (host.paused_) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && host.escPaused_ && !host.hidden_) host.PressWhilePaused(x, y);
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART && host.escPaused_ && !host.hidden_)
+                host.PressWhilePaused(x, y);
             continue;
         }
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
@@ -280,11 +285,18 @@ void WebHost::Frame() {
     last_ = now;
     FitCanvas();
     if (!paused_) world_->Step(dt);
+    const double stepped = emscripten_get_now();
 
     batch_->ResetDrawCalls();
     scene_->Render(*world_, width_, height_, *batch_, *font_);
     ui_->Render(*world_, width_, height_, *batch_, *font_);
-    if (paused_ && !hidden_) window::PauseScreen::Draw(*batch_, *font_, width_, height_, "tap or Esc to resume", true);
+    if (paused_ && !hidden_)
+        window::PauseScreen::Draw(*batch_, *font_, width_, height_, "tap or Esc to resume", true);
+    const double drawn = emscripten_get_now();
+    // Smoothed, for the status: the game's step and the GL calls that draw it.
+    stepMs_ = stepMs_ * 0.95 + (stepped - nowMs) * 0.05;
+    renderMs_ = renderMs_ * 0.95 + (drawn - stepped) * 0.05;
+    drawCalls_ = scene_->lastDrawCalls() + batch_->drawCalls();
 
     ++frames_;
     if (firstFrameMs_ < 0) firstFrameMs_ = nowMs;
@@ -293,16 +305,22 @@ void WebHost::Frame() {
 }
 
 std::string WebHost::Status() const {
-    char numbers[320];
+    char numbers[400];
     const LevelManager* levels = LevelManager::Instance();
+    const GameManager* game = GameManager::Instance();
     const engine::Scene active = world_->scenes().GetActiveScene();
-    std::snprintf(numbers, sizeof numbers,
-                  "\"frames\":%lld,\"time\":%.3f,\"fps\":%d,\"firstFrameMs\":%.1f,\"width\":%d,\"height\":%d,"
-                  "\"pixelRatio\":%.2f,\"paused\":%s,\"level\":%d,\"coins\":%.0f,\"errors\":%d",
-                  frames_, world_->time().time(), static_cast<int>(frameStarts_.size()), firstFrameMs_, width_,
-                  height_, pixelRatio_, paused_ ? "true" : "false", levels ? levels->LevelIndex() : -1,
-                  Orv::Wallet::Balance(ExchangeType::Coin), engine::Log::errorCount());
-    return std::string("{") + numbers + ",\"scene\":" + JsonString(active.IsValid() ? active.name() : "") + "}";
+    std::snprintf(
+        numbers, sizeof numbers,
+        "\"frames\":%lld,\"time\":%.3f,\"fps\":%d,\"firstFrameMs\":%.1f,\"width\":%d,\"height\":%d,"
+        "\"pixelRatio\":%.2f,\"paused\":%s,\"level\":%d,\"coins\":%.10g,\"errors\":%d,\"stepMs\":%.2f,"
+        "\"renderMs\":%.2f,\"draws\":%d,\"started\":%s,\"completed\":%s",
+        frames_, world_->time().time(), static_cast<int>(frameStarts_.size()), firstFrameMs_, width_, height_,
+        pixelRatio_, paused_ ? "true" : "false", levels ? levels->LevelIndex() : -1,
+        Orv::Wallet::Balance(ExchangeType::Coin), engine::Log::errorCount(), stepMs_, renderMs_, drawCalls_,
+        game && game->IsGameStarted() ? "true" : "false",
+        game && game->IsStageCompleted() ? "true" : "false");
+    return std::string("{") + numbers + ",\"scene\":" + JsonString(active.IsValid() ? active.name() : "") +
+           "}";
 }
 
 ConsoleLog g_console;

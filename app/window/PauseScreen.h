@@ -13,13 +13,15 @@ namespace window {
 struct PauseScreen {
     struct Rect {
         float x, y, w, h;
-        bool Contains(engine::Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+        bool Contains(engine::Vector2 p) const {
+            return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+        }
     };
 
     // Where the sound switch sits on a drawable of `width` x `height`.
     static Rect SoundSwitch(int width, int height);
-    static void Draw(SpriteBatch& batch, const FontAtlas& font, int width, int height, const std::string& hint,
-                     bool soundSwitch);
+    static void Draw(SpriteBatch& batch, const FontAtlas& font, int width, int height,
+                     const std::string& hint, bool soundSwitch);
 };
 
 }  // namespace window

@@ -56,7 +56,8 @@ void main() {
 
 // Kinds: 0 plain lit colour with alpha, 1 noodle fill along local y (A: fill level, the submesh's lowest and
 // highest y; B: the empty part's colour), 2 wall with a hole (A: hit point, slider; B: rim width, circle
-// size, x shift and divisor of the hole space, or a negative divisor for a world hit point), 3 belt with scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
+// size, x shift and divisor of the hole space, or a negative divisor for a world hit point), 3 belt with
+// scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
 const char* const kMeshFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;

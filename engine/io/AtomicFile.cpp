@@ -19,7 +19,9 @@ std::function<void(const fs::path&)>& ReplacedFileListener() {
     return listener;
 }
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Errno(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ReplacedFileListenerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::io::SetReplacedFileListener([this](const fs::path& p) { heard.push_back(p); });
     }
