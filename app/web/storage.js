@@ -7,9 +7,11 @@
 // fresh folder over them would delete them.
 var PERSISTENT_DIR = '/persistent';
 var STORAGE_RETRY_MS = 5000;
+// A store the browser never answers (an aborted transaction reports nothing to IDBFS) counts as failed.
+var STORAGE_ANSWER_MS = 10000;
 
 Module.storage = { syncs: 0, failures: 0, lastError: '', pending: false, running: false, ready: false,
-                   readFailed: false };
+                   readFailed: false, attempt: 0 };
 
 Module.showProblem = function (text) {
   if (typeof document === 'undefined') return;
@@ -20,7 +22,8 @@ Module.showProblem = function (text) {
 };
 
 function storageFailed(what, error) {
-  var reason = (error && (error.name || error.message)) ? (error.name || '') + (error.message ? ': ' + error.message : '') : String(error);
+  var reason = !error ? 'unknown' : error.name && error.name !== 'Error'
+      ? error.name + (error.message ? ': ' + error.message : '') : error.message || String(error);
   Module.storage.failures++;
   Module.storage.lastError = reason;
   console.warn('noodle-runner: the browser refused to ' + what + ' the saves (' + reason + ')');
@@ -39,17 +42,22 @@ function syncToBrowser() {
   if (s.running) { s.pending = true; return; }
   s.running = true;
   s.pending = false;
-  FS.syncfs(false, function (error) {
+  var attempt = ++s.attempt;
+  var finish = function (error) {
+    if (attempt !== s.attempt || !s.running) return;  // a late answer to an attempt given up on
     s.running = false;
+    clearTimeout(watchdog);
     if (error) {
       storageFailed('store', error);
       if (!s.retry) s.retry = setTimeout(function () { s.retry = 0; syncToBrowser(); }, STORAGE_RETRY_MS);
     } else {
       s.syncs++;
-      if (s.failures && s.lastError) { s.lastError = ''; Module.showProblem(''); }
+      if (s.lastError) { s.lastError = ''; Module.showProblem(''); }
     }
     if (s.pending) syncToBrowser();
-  });
+  };
+  var watchdog = setTimeout(function () { finish(new Error('the browser did not answer')); }, STORAGE_ANSWER_MS);
+  FS.syncfs(false, finish);
 }
 
 // Called by the game after each file it replaced.

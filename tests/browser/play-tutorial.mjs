@@ -1,8 +1,9 @@
 // The browser build in a real browser: headless Chromium, as a phone (360 x 640 CSS pixels at pixel ratio
 // 2, touch), opens the page, plays the tutorial with synthesized touches (a press to start, a drag to
 // steer), taps NEXT, picks up coins on the next level, goes to the background (which saves), and after a
-// reload finds the coins and the level it saved. No error reaches the console. Screenshots and the
-// measurements (load time, sizes, frame rate) go to the output folder.
+// reload finds the coins and the level it saved. Then the browser refuses to store a save: the player is
+// told, and the next try stores it, so the coins are there after another reload. No error reaches the
+// console. Screenshots and the measurements (load time, sizes, frame rate) go to the output folder.
 //
 //   node tests/browser/play-tutorial.mjs [SITE_DIR] [OUT_DIR]     (build/web, build/browser-test)
 // Exits 77 (skipped) when there is no chromium or no browser build.
@@ -168,6 +169,48 @@ try {
   check(back.level === 1, `the level survives the reload (${back.level})`);
   check(back.coins === paused.coins && back.coins >= earned.coins,
         `the coins survive the reload (${back.coins}, saved ${paused.coins})`);
+
+  // The browser refuses the next store (as a full or locked-down storage does): the write transaction
+  // aborts.
+  const more = await (async () => {
+    await tap(180, 400);  // collects what was earned away, or starts the level and its pickups
+    return waitFor('more coins after the reload', (s) => s.coins > back.coins, 60);
+  })();
+  await page.evaluate(`(() => {
+    const db = IDBFS.dbs['/persistent'];
+    const transaction = db.transaction.bind(db);
+    window.refuseStorage = true;
+    db.transaction = (stores, mode) => {
+      const t = transaction(stores, mode);
+      if (window.refuseStorage && mode === 'readwrite') queueMicrotask(() => t.abort());
+      return t;
+    };
+  })()`);
+  const failuresBefore = await page.evaluate('Module.storage.failures');
+  await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  const pausedAgain = await waitFor('Esc pauses', (s) => s.paused, 5);
+  const told = await page.evaluate(`new Promise((resolve) => {
+    const poll = () => Module.storage.failures > ${failuresBefore}
+        ? resolve(document.getElementById('problem').hidden ? '' : document.getElementById('problem').textContent)
+        : setTimeout(poll, 100);
+    poll();
+  })`);
+  await shot('6-storage-refused');
+  check(/could not be stored/.test(told), `a refused store is shown to the player ("${told.slice(0, 60)}...")`);
+  await page.evaluate('window.refuseStorage = false');
+  const stored = await page.evaluate(`new Promise((resolve) => {
+    const syncs = Module.storage.syncs;
+    const poll = () => Module.storage.syncs > syncs && !Module.storage.running
+        ? resolve(document.getElementById('problem').hidden)
+        : setTimeout(poll, 100);
+    poll();
+  })`);
+  check(stored, 'the next try stores the saves and the message goes');
+  await page.reload();
+  const last = await waitFor('the game after the second reload', (s) => s.frames > 0 && s.scene === 'Level1', 60);
+  check(last.coins === pausedAgain.coins && last.coins >= more.coins,
+        `the coins of the refused store survive (${last.coins}, saved ${pausedAgain.coins})`);
 
   check(problems.length === 0, `no error on the console${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
 
