@@ -1,20 +1,14 @@
 #include "content/LevelLookReader.h"
 
-#include <cmath>
-#include <sstream>
+#include <algorithm>
 #include <utility>
 
+#include "content/LevelRules.h"
 #include "engine/spline/Spline.h"
 
 namespace content {
 
 namespace {
-
-std::string Text(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -36,17 +30,8 @@ engine::Color Colour(const JsonValue& v) {
     return engine::Color::Hex(rgb);
 }
 
-float NumberIn(const JsonValue& v, double lo, double hi) {
-    const double x = v.Number();
-    if (!(x >= lo && x <= hi))
-        v.Fail("value " + Text(x) + " is out of range [" + Text(lo) + ", " + Text(hi) + "]");
-    return static_cast<float>(x);
-}
-
-double Percent(const JsonValue& v) {
-    const double x = v.Number();
-    if (!(x >= 0.0 && x <= 1.0)) v.Fail("percent " + Text(x) + " is outside 0 to 1");
-    return x;
+float FloatIn(const JsonValue& v, double lo, double hi) {
+    return static_cast<float>(NumberIn(v, lo, hi));
 }
 
 template <class Enum>
@@ -72,18 +57,19 @@ SceneryRow ReadRow(const JsonValue& item) {
                                     {"lantern", SceneryKind::Lantern},
                                     {"flag", SceneryKind::Flag}});
     if (item.Has("color")) row.color = Colour(item.Field("color"));
-    row.every = NumberIn(item.Field("every"), kSceneryMinEvery, kSceneryMaxEvery);
-    row.near = NumberIn(item.Field("near"), kSceneryMinNear, kSceneryMaxFar);
+    row.every = FloatIn(item.Field("every"), kSceneryMinEvery, kSceneryMaxEvery);
+    row.near = FloatIn(item.Field("near"), kSceneryMinNear, kSceneryMaxFar);
     JsonValue far = item.Field("far");
-    row.far = NumberIn(far, kSceneryMinNear, kSceneryMaxFar);
+    row.far = FloatIn(far, kSceneryMinNear, kSceneryMaxFar);
     if (row.far < row.near)
-        far.Fail("\"far\" (" + Text(row.far) + ") is nearer than \"near\" (" + Text(row.near) + ")");
+        far.Fail("\"far\" (" + NumberText(row.far) + ") is nearer than \"near\" (" + NumberText(row.near) +
+                 ")");
     if (item.Has("size")) {
         JsonValue size = item.Field("size");
         const std::vector<JsonValue> range = size.Items();
         if (range.size() != 2) size.Fail("expected 2 numbers, found " + std::to_string(range.size()));
-        row.sizeMin = NumberIn(range[0], kSceneryMinSize, kSceneryMaxSize);
-        row.sizeMax = NumberIn(range[1], kSceneryMinSize, kSceneryMaxSize);
+        row.sizeMin = FloatIn(range[0], kSceneryMinSize, kSceneryMaxSize);
+        row.sizeMax = FloatIn(range[1], kSceneryMinSize, kSceneryMaxSize);
         if (row.sizeMax < row.sizeMin) range[1].Fail("the largest size is below the smallest");
     }
     if (item.Has("side"))
@@ -95,7 +81,8 @@ SceneryRow ReadRow(const JsonValue& item) {
         JsonValue to = item.Field("to");
         row.to = Percent(to);
         if (row.to <= row.from)
-            to.Fail("\"to\" (" + Text(row.to) + ") must lie after \"from\" (" + Text(row.from) + ")");
+            to.Fail("\"to\" (" + NumberText(row.to) + ") must lie after \"from\" (" + NumberText(row.from) +
+                    ")");
     }
     return row;
 }
