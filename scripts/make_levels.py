@@ -16,7 +16,7 @@ import json
 import pathlib
 import sys
 
-from levelkit import Level, dump
+from levelkit import Level, dump, tightest_radius
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVELS = ROOT / "assets" / "levels"
@@ -190,7 +190,7 @@ def walls(*settings, spacing=7.0, first=6.0):
     return [(t, tier, first + i * spacing) for i, (t, tier) in enumerate(settings)]
 
 
-def feast(s, at, lanes, spacing=13.0):
+def feast(s, at, lanes, spacing=12.0):
     """The last bottles, ridden past the last machine into the head, `spacing` apart so that each can be
     filled on the way."""
     s.conveyor_to_end(at - 2)
@@ -203,7 +203,8 @@ def feast(s, at, lanes, spacing=13.0):
 # straight for a second machine with higher tiers, a bend, and the last straight: gates, then bottles for
 # the head. What goes into each part is the level's own.
 
-A, B, FINAL = 90, 80, 84  # lengths of the three straights
+A, B, FINAL = 90, 80, 92  # lengths of the three straights
+MIN_RADIUS = 6.5  # metres, the tightest a bend may turn
 FASTER = {"defaultSpeed": 6.5}  # from Level9 on; the conveyor's platforms still ride at 6 m/s
 
 
@@ -216,7 +217,7 @@ def level1():  # all gates good, bottles everywhere, low thresholds, a long firs
         s.money(24, L, 6)
         s.money(24, Rt, 6)
         s.gates(36, (F, 8), (F, 12))
-        s.conveyor(46, 108)
+        s.conveyor(46, 104)
         s.bottle(50, BL)
         s.bottle(50, BR)
         s.bottle(62, C)
@@ -224,7 +225,7 @@ def level1():  # all gates good, bottles everywhere, low thresholds, a long firs
         s.bottle(74, BR)
         s.bottle(84, C)
         s.machine(90, "left", walls((3, 0), (7, 1)))
-    lv.straight(120, a)
+    lv.straight(110, a)
     lv.bend(4, 24, coins=[(0.25, L, 8), (0.25, Rt, 8)])
 
     def b(s):
@@ -240,7 +241,7 @@ def level1():  # all gates good, bottles everywhere, low thresholds, a long firs
 
     def c(s):
         s.gates(11, (F, 10), (R, 10))
-        feast(s, 20, [BL, BR, C, BL, BR])
+        feast(s, 20, [BL, BR, C, BL, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -274,7 +275,7 @@ def level2():  # the first bad gate, kept to one side
 
     def c(s):
         s.gates(11, (F, 14), (F, -6))
-        feast(s, 20, [BR, BL, C, BR, BL])
+        feast(s, 20, [BR, BL, C, BR, BL, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -292,7 +293,7 @@ def level3():  # a gate that sways, an S-bend
         s.bottle(45, BR)
         s.bottle(54, BL)
         s.bottle(54, BR)
-        s.machine(64, "left", walls((3, 0), (7, 1), (12, 2)))
+        s.machine(64, "left", walls((2, 0), (5, 1), (9, 2)))
     lv.straight(A, a)
     lv.wiggle(2.5, 22, coins=[(0.15, L, 8), (0.6, Rt, 8)])
 
@@ -302,14 +303,14 @@ def level3():  # a gate that sways, an S-bend
         s.bottle(32, C)
         s.bottle(41, BL)
         s.bottle(50, BR)
-        s.machine(58, "right", walls((7, 1), (14, 2)))
+        s.machine(58, "right", walls((6, 1), (12, 2)))
     lv.straight(B, b)
     lv.bend(-4.5, 22.5)
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
         s.money(16, L, 6)
-        feast(s, 22, [BR, BL, BR, C, BL])
+        feast(s, 22, [BR, BL, BR, C, BL, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -346,7 +347,7 @@ def level4():  # a bad gate in the line of fire, worth shooting up; a slide
 
     def c(s):
         s.gates(11, (F, 12), (F, -8))
-        feast(s, 20, [BL, BR, C, BL, BR])
+        feast(s, 20, [BL, BR, C, BL, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -381,7 +382,7 @@ def level5():  # a drifting bottle, a jump
 
     def c(s):
         s.gates(11, (F, 10), (R, 10))
-        feast(s, 20, [BR, BL, BR, BL, C])
+        feast(s, 20, [BR, BL, BR, BL, C, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -416,7 +417,7 @@ def level6():  # a gate that sways into the good lane; both side gates bad in th
     def c(s):
         s.gates(11, (F, 14), (R, 12))
         s.money(16, Rt, 6)
-        feast(s, 22, [BL, BR, BL, BR, C])
+        feast(s, 22, [BL, BR, BL, BR, C, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -452,7 +453,7 @@ def level7():  # two bad gates side by side; a wall split in two tiers
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
-        feast(s, 20, [BR, BL, C, BR, BL])
+        feast(s, 20, [BR, BL, C, BR, BL, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -488,7 +489,7 @@ def level8():  # a bad gate that sways across the coins; a jump
 
     def c(s):
         s.gates(11, (F, 12), (F, -12))
-        feast(s, 20, [BL, BR, BL, C, BR])
+        feast(s, 20, [BL, BR, BL, C, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -522,7 +523,7 @@ def level9():  # a bad gate in the middle; a bottle that drifts forward; half a 
 
     def c(s):
         s.gates(11, (F, 14), (R, -6))
-        feast(s, 20, [BR, BL, BR, BL, C])
+        feast(s, 20, [BR, BL, BR, BL, C, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -558,7 +559,7 @@ def level10():  # the narrow way between two bad gates; a long slide of coins
 
     def c(s):
         s.gates(11, (F, 12), (R, 12))
-        feast(s, 20, [BL, BR, C, BL, BR])
+        feast(s, 20, [BL, BR, C, BL, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -593,7 +594,7 @@ def level11():  # bad gates open the level; the top tier on half a wall
 
     def c(s):
         s.gates(11, (F, -10), (R, 14))
-        feast(s, 20, [BR, BL, BR, C, (BL, "right")])
+        feast(s, 20, [BR, BL, BR, C, (BL, "right"), BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -628,7 +629,7 @@ def level12():  # a swaying bad gate; a jump into a choice of gates
 
     def c(s):
         s.gates(11, (R, 12), (F, 12))
-        feast(s, 20, [BL, BR, BL, BR, (C, "forward")])
+        feast(s, 20, [BL, BR, BL, BR, (C, "forward"), BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -664,7 +665,7 @@ def level13():  # only bad gates at the sides, a good one in the middle
 
     def c(s):
         s.gates(11, (F, 14), (F, -10))
-        feast(s, 20, [BR, BL, C, BR, (BL, "right")])
+        feast(s, 20, [BR, BL, C, BR, (BL, "right"), BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -698,7 +699,7 @@ def level14():  # the good lane changes sides; the top tier on one half of a wal
 
     def c(s):
         s.gates(11, (F, 12), (R, 12))
-        feast(s, 20, [BL, BR, BL, (BR, "left"), C])
+        feast(s, 20, [BL, BR, BL, (BR, "left"), C, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -732,7 +733,7 @@ def level15():  # two bottles only for the first machine; a forward-drifting bot
 
     def c(s):
         s.gates(11, (F, -12), (R, 14))
-        feast(s, 20, [BR, (BL, "right"), BR, BL, C])
+        feast(s, 20, [BR, (BL, "right"), BR, BL, C, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -766,7 +767,7 @@ def level16():  # three bad gates across: pick the least bad or shoot one up
 
     def c(s):
         s.gates(11, (F, 14), (F, -14))
-        feast(s, 20, [BL, (BR, "left"), BL, BR, C])
+        feast(s, 20, [BL, (BR, "left"), BL, BR, C, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -799,7 +800,7 @@ def level17():  # a gate that drifts forward; the top tiers on halves of one wal
 
     def c(s):
         s.gates(11, (R, 14), (F, -14))
-        feast(s, 20, [BR, (BL, "right"), C, BL, BR])
+        feast(s, 20, [BR, (BL, "right"), C, BL, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -834,7 +835,7 @@ def level18():  # a narrow good gate between two bad ones, a bad one behind it; 
 
     def c(s):
         s.gates(11, (F, 14), (R, -12))
-        feast(s, 20, [(BL, "right"), BR, BL, (BR, "left"), C])
+        feast(s, 20, [(BL, "right"), BR, BL, (BR, "left"), C, BR])
     lv.straight(FINAL, c)
     return lv
 
@@ -870,7 +871,7 @@ def level19():  # bad gates everywhere but one; few bottles
 
     def c(s):
         s.gates(11, (F, -14), (R, 16))
-        feast(s, 20, [(BR, "left"), BL, BR, (BL, "right"), C])
+        feast(s, 20, [(BR, "left"), BL, BR, (BL, "right"), C, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -904,7 +905,7 @@ def level20():  # everything at once, the tightest bends
 
     def c(s):
         s.gates(11, (F, 16), (R, -16))
-        feast(s, 20, [(BL, "right"), (BR, "left"), (C, "forward"), BL, BR])
+        feast(s, 20, [(BL, "right"), (BR, "left"), (C, "forward"), BL, BR, BL])
     lv.straight(FINAL, c)
     return lv
 
@@ -918,6 +919,9 @@ def build(write):
     for make in LEVELS_IN_ORDER:
         lv = make()
         data, length = lv.to_json()
+        # Tighter, the track's inner edge folds over and the camera swings round too fast to follow.
+        if tightest_radius(lv.points) < MIN_RADIUS:
+            raise ValueError(f"{lv.name}: a bend tighter than {MIN_RADIUS} m")
         text = dump(data)
         path = LEVELS / f"{lv.name}.json"
         names.append((lv.name, "Tutorial" if make is tutorial else "Default", length))

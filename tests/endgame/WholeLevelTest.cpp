@@ -81,12 +81,12 @@ TEST_F(WholeLevelTest, TheHeadFollowsTheRunnersSidewaysDragWithinOneMetre) {
     input_->Drag(Now() + 0.1, {540, 1200}, {1040, 1200}, 0.5);
     Seconds(1.0f);
     ASSERT_GT(steer->position().x, 1.2f) << "dragged well to the right";
-    Seconds(8.0f);
+    Seconds(7.0f);
     EXPECT_NEAR(head->position().x, 1.0f, 0.02f) << "as far as it goes";
     input_->Drag(Now() + 0.1, {1040, 1200}, {40, 1200}, 0.5);
     Seconds(1.0f);
     ASSERT_LT(steer->position().x, -1.2f);
-    Seconds(8.0f);
+    Seconds(7.0f);
     EXPECT_NEAR(head->position().x, -1.0f, 0.02f);
     EXPECT_EQ(head->position().y, headY);
     EXPECT_EQ(head->position().z, headZ);
