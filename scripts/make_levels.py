@@ -73,7 +73,7 @@ THEMES = {
         prop("tree", "#C0392B", 13, 10, 30, (0.9, 1.4)),
         prop("bush", "#D4A03A", 9, 8, 12, (0.6, 1.0)),
     ]),
-    "snow": look("#BFD9EA", "#EEF3F7", ["#D9E7F1", "#A9C3D8"], [
+    "snow": look("#BFD9EA", "#B9CDDC", ["#D9E7F1", "#A9C3D8"], [
         prop("pine", "#3C7A66", 6, 9, 30, (0.9, 1.8)),
         prop("rock", "#B8C4CE", 15, 8, 20, (0.6, 1.2)),
         prop("flag", "#E63946", 45, 7, 7.5, (1.0, 1.0)),
@@ -92,7 +92,7 @@ THEMES = {
         prop("rock", "#3B2A26", 7, 8, 30, (0.8, 2.2)),
         prop("flag", "#FFB703", 30, 7, 7.5, (1.0, 1.0)),
     ], sun="#FFD7B0"),
-    "candy": look("#D7C4F2", "#F7C6D9", ["#FFF1F7", "#F4B6CF"], [
+    "candy": look("#D7C4F2", "#E7A3C2", ["#FFF1F7", "#F4B6CF"], [
         prop("mushroom", "#FF6FA5", 9, 8, 20, (0.8, 1.4)),
         prop("tree", "#B9E4FF", 10, 10, 26, (0.9, 1.3)),
         prop("bowl", "#8E7CC3", 18, 8, 12, (0.9, 1.2)),
@@ -117,7 +117,7 @@ THEMES = {
         prop("tree", "#6E9F58", 15, 12, 30, (1.0, 1.4)),
         prop("flag", "#FFFFFF", 30, 7, 7.5, (1.0, 1.0)),
     ]),
-    "glacier": look("#9ED0E6", "#DDEFF7", ["#CFE6F2", "#97BCD4"], [
+    "glacier": look("#9ED0E6", "#A6C9DC", ["#CFE6F2", "#97BCD4"], [
         prop("rock", "#B9E1F2", 8, 8, 28, (0.8, 2.0)),
         prop("pine", "#5C8F86", 10, 12, 30, (0.9, 1.5)),
     ], sun="#EEF6FF"),
