@@ -160,6 +160,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     go->activeInHierarchy_ = active && (!parent || parent->gameObject()->activeInHierarchy_);
     auto t = std::make_unique<Transform>();
     t->gameObject_ = go;
+    t->componentType_ = &ComponentType::Of<Transform>();
     t->created_ = true;
     t->active_ = go->activeInHierarchy_;
     go->transform_ = t.get();
