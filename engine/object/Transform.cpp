@@ -39,7 +39,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                        ps.z != 0 ? ws.z / ps.z : ws.z};
     }
+    if (layoutPending_ && parent_) parent_->MarkLayoutPending();
+    ParentChanged();
     world().OnParentChanged(gameObject());
+}
+
+// A flagged transform has flagged ancestors, so the walk up stops at the first one already set.
+void Transform::MarkLayoutPending() {
+    for (Transform* t = this; t && !t->layoutPending_; t = t->parent_) t->layoutPending_ = true;
 }
 
 Transform* Transform::root() {

@@ -70,9 +70,18 @@ class Transform : public Component {
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
+    // For the UI layout: set on every transform at or above a RectTransform that waits for layout, so a
+    // layout pass walks only down to what changed.
+    bool layoutPending() const { return layoutPending_; }
+    void SetLayoutPending(bool pending) { layoutPending_ = pending; }
+    // Sets layoutPending on this transform and every one above it.
+    void MarkLayoutPending();
+
   protected:
     // Subclasses that replace an object's Transform (RectTransform) take over the hierarchy of the old one.
     void TakeOverFrom(Transform& old);
+    // After this transform got another parent, or took another transform's place.
+    virtual void ParentChanged() {}
 
   private:
     friend class GameObject;
@@ -84,6 +93,7 @@ class Transform : public Component {
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool layoutPending_ = false;
 };
 
 }  // namespace engine
