@@ -26,7 +26,7 @@ void MachinePlatformCreator::Update() {
 
 void MachinePlatformCreator::MoveTextOffset() {
     if (!SplineRenderer) return;
-    std::vector<std::shared_ptr<engine::Material>> materials = SplineRenderer->materials();
+    const std::vector<std::shared_ptr<engine::Material>>& materials = SplineRenderer->materials();
     if (materials.size() < 2) return;
     engine::Material& belt = *materials[1];
     belt.SetMainTextureOffset(belt.mainTextureOffset() + engine::Vector2(0.0f, -1.0f) * OFFSET_SPEED);

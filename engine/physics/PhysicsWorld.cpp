@@ -343,15 +343,20 @@ void PhysicsWorld::Call(Kind kind, Component& receiver, bool sideB, const PairEv
             World::Guard(&receiver, "OnTriggerEntered", [&] { receiver.OnTriggerEntered(otherCollider); });
             break;
         case Kind::Collided: {
-            Collision c;
+            // One Collision per delivery under way (a handler may step the world again), kept for reuse.
+            if (collisionDepth_ == collisionScratch_.size())
+                collisionScratch_.push_back(std::make_unique<Collision>());
+            Collision& c = *collisionScratch_[collisionDepth_++];
             c.collider = otherCollider;
             c.rigidbody = other.body;
             c.gameObject = otherCollider->gameObject();
             c.relativeVelocity = sideB ? collision->velocityB - collision->velocityA
                                        : collision->velocityA - collision->velocityB;
+            c.contacts.clear();
             c.contacts.push_back(
                 {collision->contact.point, sideB ? -collision->contact.normal : collision->contact.normal});
             World::Guard(&receiver, "OnCollided", [&] { receiver.OnCollided(c); });
+            --collisionDepth_;
             break;
         }
     }

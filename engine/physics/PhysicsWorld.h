@@ -149,6 +149,8 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> pairs_, current_, previous_;
     std::vector<int> near_;
+    std::vector<std::unique_ptr<Collision>> collisionScratch_;
+    size_t collisionDepth_ = 0;
     Events events_;
     Stats stats_;
 };
