@@ -69,7 +69,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     boxes_[slot] = BroadphaseBox{};
     freeSlots_.push_back(c->proxy_);
     c->proxy_ = -1;
-    boxesStale_ = true;
+    // The broadphase may keep the freed slot's old box until the next step: queries skip free slots, and
+    // a slot taken again is brought up to date as a new registration.
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody* b) {
