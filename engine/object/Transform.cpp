@@ -27,6 +27,7 @@ void Transform::DetachFromParent() {
 // Stops at transforms already stale: everything below them is stale too.
 void Transform::MarkWorldStale() {
     worldStale_ = true;
+    ++worldVersion_;
     for (Transform* c : children_)
         if (!c->worldStale_) c->MarkWorldStale();
 }

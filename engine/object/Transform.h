@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ class Transform : public Component {
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
+    // Changes whenever the world pose may have changed since it was last read: a reader that keeps
+    // something computed from the pose (a physics proxy) knows when to compute it again.
+    std::uint32_t worldVersion() const {
+        EnsureWorld();
+        return worldVersion_;
+    }
+
     Matrix4x4 localToWorldMatrix() const {
         EnsureWorld();
         return world_;
@@ -123,6 +131,7 @@ class Transform : public Component {
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
     mutable bool worldStale_ = true;
+    std::uint32_t worldVersion_ = 0;
     bool layoutPending_ = false;
 };
 

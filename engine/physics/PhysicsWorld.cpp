@@ -139,9 +139,17 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
+// A proxy whose collider and transform are as they were when it was last read keeps its shape and box.
 void PhysicsWorld::SyncProxies() {
-    for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) SyncProxy(i, findBodies_);
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        if (!p.collider) continue;
+        const Transform* t = p.collider->transform();
+        if (!findBodies_ && p.transform == t && p.transformVersion == t->worldVersion() &&
+            p.shapeVersion == p.collider->shapeVersion())
+            continue;
+        SyncProxy(i, findBodies_);
+    }
     findBodies_ = false;
     registered_.clear();
 }
@@ -149,6 +157,9 @@ void PhysicsWorld::SyncProxies() {
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     Proxy& p = proxies_[slot];
     if (findBody) p.body = p.collider->attachedRigidbody();
+    p.transform = p.collider->transform();
+    p.transformVersion = p.transform->worldVersion();
+    p.shapeVersion = p.collider->shapeVersion();
     p.trigger = p.collider->isTrigger();
     p.shape = p.collider->WorldShape();
     p.alignedBox = p.shape.kind == ShapeKind::Box && p.shape.IsAxisAligned();
