@@ -3,7 +3,7 @@
 // track, without steering, until the stage succeeds or fails. The first play warms the pools; every
 // iteration reloads the level and plays it again, and only the played frames are timed.
 // Counters: µs per frame (median and p99), heap allocations per played frame, and engine objects
-// (GameObjects and components) made per play.
+// (GameObjects, components and material instances) made per play.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
