@@ -2,7 +2,10 @@
 // Colliders register with the World's physics while they are active and enabled. A trigger reports
 // overlaps; a solid collider stops dynamic bodies. A collider belongs to the nearest Rigidbody on its
 // object or a parent (attachedRigidbody); a pair counts only when at least one side has one. The physics
-// reads a collider's shape afresh each step, so setters only store.
+// reads a collider's shape again each step when it or its transform changed (shapeVersion, and the
+// transform's worldVersion), so setters only store and count.
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -16,7 +19,10 @@ class PhysicsWorld;
 class Collider : public Component {
   public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool v) { isTrigger_ = v; }
+    void SetIsTrigger(bool v) {
+        isTrigger_ = v;
+        ShapeChanged();
+    }
     // World-space axis-aligned bounds.
     Bounds bounds() const;
     // Closest point on or inside the collider to a world point (the point itself when inside).
@@ -29,8 +35,15 @@ class Collider : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
+    // Changes with every setter call.
+    std::uint32_t shapeVersion() const { return shapeVersion_; }
+
+  protected:
+    void ShapeChanged() { ++shapeVersion_; }
+
   private:
     friend class PhysicsWorld;
+    std::uint32_t shapeVersion_ = 0;
     bool isTrigger_ = false;
     int proxy_ = -1;  // slot in the physics world while registered
 };
@@ -38,9 +51,15 @@ class Collider : public Component {
 class BoxCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vector3 size() const { return size_; }
-    void SetSize(Vector3 s) { size_ = s; }
+    void SetSize(Vector3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
   private:
@@ -51,9 +70,15 @@ class BoxCollider : public Collider {
 class SphereCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
   private:
@@ -64,13 +89,25 @@ class SphereCollider : public Collider {
 class CapsuleCollider : public Collider {
   public:
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 c) { center_ = c; }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
     float height() const { return height_; }
-    void SetHeight(float h) { height_ = h; }
+    void SetHeight(float h) {
+        height_ = h;
+        ShapeChanged();
+    }
     int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
-    void SetDirection(int d) { direction_ = d < 0 || d > 2 ? 1 : d; }
+    void SetDirection(int d) {
+        direction_ = d < 0 || d > 2 ? 1 : d;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
   private:

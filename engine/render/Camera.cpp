@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -9,12 +11,40 @@
 
 namespace engine {
 
+namespace {
+// Every camera from its construction to its destruction, whatever its World or state.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() {
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& all = AllCameras();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+// The same answer as searching the World's objects in creation order: instance ids grow with creation,
+// so the object made first, and on it the component added first, has the lowest ids.
 Camera* Camera::main() {
     World* w = World::TryCurrent();
     if (!w) return nullptr;
-    for (Camera* c : w->FindComponents<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag(kMainCameraTag)) return c;
-    return nullptr;
+    static const std::string tag = kMainCameraTag;
+    Camera* best = nullptr;
+    for (Camera* c : AllCameras()) {
+        const GameObject* go = c->gameObject();
+        if (!go || &go->world() != w || !go->activeInHierarchy() || go->isDestroying() || c->isDestroying() ||
+            !c->enabled() || !go->CompareTag(tag))
+            continue;
+        if (!best || go->GetInstanceID() < best->gameObject()->GetInstanceID() ||
+            (go == best->gameObject() && c->GetInstanceID() < best->GetInstanceID()))
+            best = c;
+    }
+    return best;
 }
 
 Color Camera::backgroundColor() const {

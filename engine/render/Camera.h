@@ -19,8 +19,12 @@ struct Ray {
 class Camera : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
-    // The first active camera tagged "MainCamera", or nullptr.
+    // The first active camera tagged "MainCamera", or nullptr. Asked many times a frame, so it looks
+    // through the cameras that exist, not through every object.
     static Camera* main();
+
+    Camera();
+    ~Camera() override;
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float f) { fieldOfView_ = f; }
