@@ -45,6 +45,15 @@ void InputManager::Update() {
     for (const engine::Touch& touch : touches)
         if (touch.phase == engine::TouchPhase::Began) OnTouch.Raise(input.touchCount());
 
+    // A frame without a press or a release changes nothing below (a held pointer only matters to swipes
+    // that trigger at their minimum length, or to a swipe still to be cleared), so it skips the costly
+    // question of what the pointer is over.
+    bool edge = input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
+    for (const engine::Touch& touch : touches)
+        edge = edge ||
+               (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Stationary);
+    if (!edge && !triggerSwipeAtMinLength && swipeDirection == Swipe::None) return;
+
     // Nothing that lands on the UI counts as play input, and before the UI scene is there nothing counts:
     // a press then would start a level that does not exist yet.
     if (!engine::UIEventSystem::current() || engine::EventSystem::IsPointerOverGameObject(-1)) return;

@@ -9,12 +9,39 @@
 
 namespace engine {
 
+namespace {
+std::vector<Ref<Camera>>& Registry() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnActivate() {
+    Registry().push_back(this);
+}
+
+void Camera::OnDeactivate() {
+    auto& r = Registry();
+    r.erase(
+        std::remove_if(r.begin(), r.end(), [this](const Ref<Camera>& c) { return !c || c.get() == this; }),
+        r.end());
+}
+
 Camera* Camera::main() {
     World* w = World::TryCurrent();
     if (!w) return nullptr;
-    for (Camera* c : w->FindComponents<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag(kMainCameraTag)) return c;
-    return nullptr;
+    Camera* first = nullptr;
+    for (const Ref<Camera>& ref : Registry()) {
+        Camera* c = ref.get();
+        if (!c || &c->world() != w || !c->enabled() || c->isDestroying()) continue;
+        const GameObject* go = c->gameObject();
+        if (!go->activeInHierarchy() || go->isDestroying() || !go->CompareTag(kMainCameraTag)) continue;
+        // Objects are kept in the order they were made, and so are instance ids.
+        if (!first || go->GetInstanceID() < first->gameObject()->GetInstanceID() ||
+            (go == first->gameObject() && c->GetInstanceID() < first->GetInstanceID()))
+            first = c;
+    }
+    return first;
 }
 
 Color Camera::backgroundColor() const {

@@ -19,7 +19,8 @@ struct Ray {
 class Camera : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
-    // The first active camera tagged "MainCamera", or nullptr.
+    // The first active camera tagged "MainCamera" (in the order objects were made), or nullptr. Cameras
+    // register while active, so the question costs nothing however big the scene.
     static Camera* main();
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
@@ -46,6 +47,9 @@ class Camera : public Component {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Ray ScreenPointToRay(Vector2 screen) const;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
   private:
     float fieldOfView_ = 60.0f;
