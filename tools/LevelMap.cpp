@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -227,8 +228,8 @@ class Painter {
                 Across(w.percent, w.offset, w.width, 0.6f, tier);
                 const Vector2 at = At(w.percent, w.offset);
                 c_->Text(at.x, at.y, Size(scale_ * 0.4f),
-                         "tier " + std::to_string(w.tier) + "  at " + std::to_string(w.threshold), kWhite,
-                         TextAnchor::Centre);
+                         "tier " + std::to_string(w.tier) + ", opens at " + std::to_string(w.threshold),
+                         kWhite, TextAnchor::Centre);
             }
         }
     }
@@ -242,9 +243,8 @@ class Painter {
             c_->Text(p.x, p.y, Size(scale_ * 0.5f), "FINISH", kInk);
         }
         if (layout_.endGame) {
-            Across(layout_.endGame->percent, -0.5f * content::kEndGameStartWidth + 2.0f,
-                   content::kEndGameStartWidth, 0.4f, kInk);
-            const Vector2 p = At(layout_.endGame->percent, 2.4f);
+            Across(layout_.endGame->percent, 0.0f, content::kEndGameStartWidth, 0.4f, kInk);
+            const Vector2 p = At(layout_.endGame->percent, 0.5f * content::kEndGameStartWidth + 0.3f);
             c_->Text(p.x, p.y, Size(scale_ * 0.5f), "END GAME", kInk);
             const engine::SplineSample end = spline_.Evaluate(1.0);
             const Vector3 head = end.position + end.forward * (content::kHeadSpotZ + content::kHeadWaitZ);
@@ -272,6 +272,21 @@ class Painter {
         for (const content::MoneyRow& row : layout_.money) pickups += row.count;
         c_->Text(12, 86, 16, std::to_string(pickups) + " money, " + (layout_.endGame ? "end game" : "finish"),
                  kInk);
+        struct Key {
+            Color colour;
+            const char* what;
+        };
+        const Key keys[] = {{kGood, "gate +"},          {kBad, "gate -"},      {kBottle, "bottle"},
+                            {kMachine, "machine"},      {kLane, "conveyor"},   {kMoney, "money"},
+                            {kTiers[0], "wall tier 0"}, {kTiers[1], "tier 1"}, {kTiers[2], "tier 2"},
+                            {kTiers[3], "tier 3"},      {kSlide, "slide"},     {kPad, "jump pad"}};
+        const float column = std::max(300.0f, static_cast<float>(width_) - 290.0f);
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            const float x = column + 140.0f * static_cast<float>(i % 2);
+            const float y = 14.0f + 16.0f * static_cast<float>(i / 2);
+            c_->FillRect(x, y - 5.0f, x + 12.0f, y + 5.0f, keys[i].colour);
+            c_->Text(x + 18.0f, y, 12.0f, keys[i].what, kInk);
+        }
     }
 
     const LevelLayout& layout_;
