@@ -44,8 +44,11 @@ std::vector<Row> Rows(const Sight& sight, const PlannerTuning& tuning, float spe
         const double reach = thing.halfDepth + sight.gun.halfDepth;
         const double gap = thing.along - sight.gun.along - reach;
         if (gap <= -2.0 * reach || gap > tuning.horizon) continue;
+        // A thing ahead is reached when the gun meets it; one the gun already runs alongside can still be
+        // stepped into until the gun is past it.
+        const double until = gap > 0.0 ? gap : gap + 2.0 * reach;
         if (rows.empty() || thing.along - rows.back().along > tuning.rowDepth)
-            rows.push_back({thing.along, static_cast<float>(std::max(gap, 0.0)) / speed, {}});
+            rows.push_back({thing.along, static_cast<float>(until) / speed, {}});
         rows.back().things.push_back(&thing);
     }
     return rows;

@@ -231,7 +231,8 @@ int MostHitsPerBottle(const TrackLayout& track) {
     const double speed = std::min(track.movement.DefaultSpeed, track.movement.SlideSpeed);
     if (!(speed > 0.0)) return std::numeric_limits<int>::max() / 1024;
     const double reach = ProjectileFire::FORCE_POWER * StatShootRange::MAX_VALUE;  // metres
-    return static_cast<int>(std::floor(reach / speed / StatFireRate::MIN_VALUE)) + 1;
+    // The slack keeps a whole number of pauses from rounding down in single precision.
+    return static_cast<int>(std::floor(reach / speed / StatFireRate::MIN_VALUE + 1e-6)) + 1;
 }
 
 // A wall opens when a delivery brings its machine's score to the threshold, and every bumped bottle rides

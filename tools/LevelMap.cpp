@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "content/MachineBuilder.h"
 #include "engine/spline/Spline.h"
 #include "tools/MapCanvas.h"
+#include "tools/MapPalette.h"
 #include "track/MachinePlatformCreator.h"
 
 namespace tools {
@@ -29,22 +31,7 @@ constexpr float kHeader = 120.0f;     // pixels
 constexpr float kRuler = 60.0f;       // pixels left of the track's extent
 constexpr float kSampleStep = 0.5f;   // metres between track samples
 
-const Color kGrass = Color::Hex(0x86B860);
-const Color kGround = Color::Hex(0xD9CFB8);
-const Color kPlatform = Color::Hex(0xA7A2B5);
-const Color kSlide = Color(0.3f, 0.6f, 1.0f, 0.45f);
-const Color kCentreLine = Color(1, 1, 1, 0.6f);
-const Color kLane = Color::Hex(0x6B4E3A);
-const Color kGood = Color::Hex(0x3DBE5A);
-const Color kBad = Color::Hex(0xE5533D);
-const Color kBottle = Color::Hex(0x9AD7F0);
-const Color kMachine = Color::Hex(0x8D5BC4);
-const Color kMoney = Color::Hex(0xFFC83D);
-const Color kPad = Color::Hex(0xF2E14C);
-const Color kInk = Color::Hex(0x1E2233);
-const Color kWhite = Color::white();
-const Color kTiers[4] = {Color::Hex(0xF0B94D), Color::Hex(0xE58A3D), Color::Hex(0xD0533D),
-                         Color::Hex(0x9E3DB8)};
+using namespace map_palette;
 
 std::string Signed(int v) {
     return (v > 0 ? "+" : "") + std::to_string(v);
@@ -76,9 +63,11 @@ class Frame {
     float minX_, maxZ_, scale_, left_, top_;
 };
 
-class Painter {
+}  // namespace
+
+class LevelMap::Painter {
   public:
-    Painter(const LevelLayout& layout) : layout_(layout) {
+    explicit Painter(const LevelLayout& layout) : layout_(layout) {
         spline_.SetPoints(layout.track.points);
         length_ = spline_.length();
         float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
@@ -102,9 +91,9 @@ class Painter {
         frame_ = Frame(minX, maxZ, scale_, kRuler, kHeader);
     }
 
-    LevelMapSize Draw(const std::filesystem::path& png) {
-        MapCanvas canvas(width_, height_, kGrass);
-        c_ = &canvas;
+    std::unique_ptr<MapCanvas> Draw() {
+        auto canvas = std::make_unique<MapCanvas>(width_, height_, kGrass);
+        c_ = canvas.get();
         Pieces();
         SlideAreas();
         CentreLine();
@@ -117,17 +106,18 @@ class Painter {
         Ends();
         Ruler();
         Header();
-        if (!canvas.WritePng(png)) throw std::runtime_error("cannot write the level map " + png.string());
-        return {width_, height_};
+        c_ = nullptr;
+        return canvas;
+    }
+
+    Vector2 At(double percent, float across = 0.0f) const {
+        const engine::SplineSample s = spline_.Evaluate(percent);
+        return frame_(s.position + s.right() * across);
     }
 
   private:
     double PercentAt(double distance) const {
         return length_ > 0 ? std::clamp(distance / length_, 0.0, 1.0) : 0.0;
-    }
-    Vector2 At(double percent, float across = 0.0f) const {
-        const engine::SplineSample s = spline_.Evaluate(percent);
-        return frame_(s.position + s.right() * across);
     }
     // A band along the track from `from` to `to` (percents) between two lateral offsets.
     void Band(double from, double to, float left, float right, Color c) {
@@ -226,10 +216,10 @@ class Painter {
             for (const content::WallPlacement& w : m.walls) {
                 const Color tier = kTiers[std::clamp(w.tier, 0, 3)];
                 Across(w.percent, w.offset, w.width, 0.6f, tier);
-                const Vector2 at = At(w.percent, w.offset);
+                // Beside the track, so the wall's colour reads.
+                const Vector2 at = At(w.percent, 2.2f);
                 c_->Text(at.x, at.y, Size(scale_ * 0.4f),
-                         "tier " + std::to_string(w.tier) + ", opens at " + std::to_string(w.threshold),
-                         kWhite, TextAnchor::Centre);
+                         "tier " + std::to_string(w.tier) + ", opens at " + std::to_string(w.threshold), kInk);
             }
         }
     }
@@ -289,7 +279,7 @@ class Painter {
         }
     }
 
-    const LevelLayout& layout_;
+    const LevelLayout layout_;
     engine::Spline spline_;
     double length_ = 0.0;
     float scale_ = kPixelsPerMetre;
@@ -298,13 +288,20 @@ class Painter {
     MapCanvas* c_ = nullptr;
 };
 
-}  // namespace
+LevelMap::LevelMap(const LevelLayout& layout)
+    : painter_(std::make_unique<Painter>(layout)), canvas_(painter_->Draw()) {}
+
+LevelMap::~LevelMap() = default;
+
+Vector2 LevelMap::PixelAt(double percent, float across) const {
+    return painter_->At(percent, across);
+}
 
 LevelMapSize DrawLevelMap(const std::filesystem::path& levelsDir, const std::string& level,
                           const std::filesystem::path& png) {
-    const LevelLayout layout = content::LoadLevelLayout(levelsDir / (level + ".json"), level);
-    Painter painter(layout);
-    return painter.Draw(png);
+    const LevelMap map(content::LoadLevelLayout(levelsDir / (level + ".json"), level));
+    if (!map.canvas().WritePng(png)) throw std::runtime_error("cannot write the level map " + png.string());
+    return {map.canvas().width(), map.canvas().height()};
 }
 
 }  // namespace tools
