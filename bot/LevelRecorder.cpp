@@ -111,7 +111,8 @@ void LevelRecorder::Finished() {
         return a->transform()->position().z < b->transform()->position().z;
     });
     for (const MachineController* m : machines) report.machines.push_back(m->currentScore());
-    if (const EndGameHead* head = EndGameHead::Instance()) report.eaten = head->EatCount();
+    // Looked for, not asked for: the head's own accessor would make one in a level without an end game.
+    if (const EndGameHead* head = engine::FindComponent<EndGameHead>()) report.eaten = head->EatCount();
     report.k = EndGameController::MultiplierIndex(report.eaten);
     report.coins = startedAt_ >= 0.0 ? ledger_.earned() - earnedAtStart_ : 0.0;
     if (startedAt_ < 0.0) {
