@@ -78,15 +78,19 @@ class BulletBroadphase final : public Broadphase {
             pairs.emplace_back(SlotOf(found[k].m_pProxy0), SlotOf(found[k].m_pProxy1));
     }
 
-    void Query(const BroadphaseBox& box, std::vector<int>& slots) const override {
+    void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly) const override {
         struct Collect final : btBroadphaseAabbCallback {
-            explicit Collect(std::vector<int>& out) : out(out) {}
+            Collect(std::vector<int>& out, const std::vector<Slot>& slots, bool staticOnly)
+                : out(out), slots(slots), staticOnly(staticOnly) {}
             bool process(const btBroadphaseProxy* proxy) override {
-                out.push_back(SlotOf(proxy));
+                const int slot = SlotOf(proxy);
+                if (!staticOnly || slots[static_cast<size_t>(slot)].box.isStatic) out.push_back(slot);
                 return true;
             }
             std::vector<int>& out;
-        } collect(slots);
+            const std::vector<Slot>& slots;
+            bool staticOnly;
+        } collect(slots, proxies_, staticOnly);
         const_cast<btDbvtBroadphase&>(tree_).aabbTest(btVector3(box.lo.x, box.lo.y, box.lo.z),
                                                       btVector3(box.hi.x, box.hi.y, box.hi.z), collect);
     }

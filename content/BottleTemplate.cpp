@@ -1,4 +1,5 @@
 #include "content/BottleTemplate.h"
+#include "content/SoundCue.h"
 
 #include "content/Looks.h"
 #include "content/TrackObjectLooks.h"
@@ -37,6 +38,7 @@ void BuildBottle(GameObject& root) {
     fill->SetColor("_EmptyColor", palette::kBottleGlass);
     GameObject* look = AddMeshLook(*visuals, "Look", engine::Mesh::Named("Bottle"),
                                    {fill, MakeMaterial("Plain", palette::kBottleCap)});
+    look->GetComponent<engine::MeshRenderer>()->SetCastsBlobShadow(true);
 
     GameObject* labelObject = GameObject::Create("Value", root.transform());
     labelObject->transform()->SetLocalPosition({0, kBottleHeight + 0.45f, 0});
@@ -64,6 +66,9 @@ void BuildBottle(GameObject& root) {
     auto* kill = root.AddComponent<NoodleObstacleKill>();
     kill->Noodle = noodle;
     kill->Events = events;
+    root.AddComponent<SoundCue>()
+        ->On(events->OnValueChanged, sound::kBottleFill)
+        .On(events->OnInteractedWithPlayer, sound::kBottleBump);
 }
 
 }  // namespace

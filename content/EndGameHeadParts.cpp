@@ -1,4 +1,5 @@
 #include "content/EndGameHeadParts.h"
+#include "content/SoundCue.h"
 
 #include <cmath>
 #include <memory>
@@ -104,6 +105,7 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     go->transform()->SetLocalEulerAngles(localEuler);
 
     auto* events = go->AddComponent<EndGameHeadEvents>();
+    go->AddComponent<SoundCue>()->On(events->OnEat, sound::kHeadEat);
     auto* head = go->AddComponent<EndGameHead>();
     head->Events = events;
     auto* trigger = go->AddComponent<engine::BoxCollider>();

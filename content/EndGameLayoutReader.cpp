@@ -1,28 +1,13 @@
 #include "content/EndGameLayoutReader.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "content/LevelRules.h"
 #include "engine/spline/Spline.h"
 
 namespace content {
 
 namespace {
-
-constexpr double kStraightTolerance = 0.01;  // metres off x = 0, and sideways share of the heading
-constexpr float kStraightCheckStep = 0.25f;  // metres between checked points
-
-std::string Text(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-double Percent(const JsonValue& v) {
-    const double x = v.Number();
-    if (!(x >= 0.0 && x <= 1.0)) v.Fail("percent " + Text(x) + " is outside 0 to 1");
-    return x;
-}
 
 // Something placed on the track, for the check that the end game comes after everything.
 struct Placed {
@@ -55,7 +40,8 @@ MoneyRow ReadMoneyRow(const JsonValue& item, const engine::Spline& spline) {
         JsonValue offset = item.Field("offset");
         const double x = offset.Number();
         if (!(std::fabs(x) <= kMoneyMaxOffset))
-            offset.Fail("offset " + Text(x) + " is more than " + Text(kMoneyMaxOffset) + " m to the side");
+            offset.Fail("offset " + NumberText(x) + " is more than " + NumberText(kMoneyMaxOffset) +
+                        " m to the side");
         row.offset = static_cast<float>(x);
     }
     if (item.Has("count")) {
@@ -69,21 +55,6 @@ MoneyRow ReadMoneyRow(const JsonValue& item, const engine::Spline& spline) {
             count.Fail("a row of " + std::to_string(row.count) + " runs past the end of the track");
     }
     return row;
-}
-
-void CheckStraight(const JsonValue& where, const engine::Spline& spline, double from) {
-    const float length = spline.CalculateLength(from, 1.0);
-    const int steps = static_cast<int>(std::ceil(length / kStraightCheckStep));
-    for (int i = 0; i <= steps; ++i) {
-        const double percent =
-            i == steps ? 1.0 : spline.Travel(from, kStraightCheckStep * static_cast<float>(i));
-        const engine::SplineSample s = spline.Evaluate(percent);
-        if (std::fabs(s.position.x) > kStraightTolerance || std::fabs(s.forward.x) > kStraightTolerance ||
-            s.forward.z <= 0.0f)
-            where.Fail("the end game must stand on straight track along +z at x = 0, but at percent " +
-                       Text(percent) + " the track is at x = " + Text(s.position.x) + " heading (" +
-                       Text(s.forward.x) + ", " + Text(s.forward.y) + ", " + Text(s.forward.z) + ")");
-    }
 }
 
 }  // namespace
@@ -109,14 +80,15 @@ void ReadEndGameLayout(const JsonValue& root, LevelLayout& layout) {
 
     const double runOut = spline.CalculateLength(endGame.percent, 1.0);
     if (runOut < kEndGameMinRunOut - 1e-3 || runOut > kEndGameMaxRunOut + 1e-3)
-        percentValue.Fail("the track runs on " + Text(runOut) + " m past the end-game start; it needs " +
-                          Text(kEndGameMinRunOut) + " to " + Text(kEndGameMaxRunOut) + " m");
-    CheckStraight(percentValue, spline, endGame.percent);
+        percentValue.Fail("the track runs on " + NumberText(runOut) +
+                          " m past the end-game start; it needs " + NumberText(kEndGameMinRunOut) + " to " +
+                          NumberText(kEndGameMaxRunOut) + " m");
+    RequireStraightAlongZ(percentValue, spline, endGame.percent, 1.0, "the end game and its run-out");
     for (const Placed& p : PlacedObjects(layout, spline))
         if (p.percent >= endGame.percent)
-            percentValue.Fail("the end game at " + Text(endGame.percent) +
+            percentValue.Fail("the end game at " + NumberText(endGame.percent) +
                               " must come after every other object, but " + p.what + " reaches " +
-                              Text(p.percent));
+                              NumberText(p.percent));
     layout.endGame = endGame;
 }
 

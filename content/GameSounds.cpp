@@ -1,5 +1,7 @@
 #include "content/GameSounds.h"
 
+#include "core/EventManager.h"
+
 #include "core/FrameworkEventManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -24,6 +26,7 @@ void GameSounds::OnActivate() {
             OnFloatingCollectableArrived,
         sound::kCoin);
     Cue(Orv::Core::EventManager::OnCurrencyInteracted, sound::kPurchase);
+    Cue(EventManager::OnEndGameRotateCompleted, sound::kMeter);
     subs_.Listen(SceneController::Instance(), &SceneController::OnSceneLoaded, [this] { StartMusic(); });
 }
 

@@ -29,7 +29,6 @@ inline constexpr const char* kCoin = "Coin";
 inline constexpr const char* kPurchase = "Purchase";
 inline constexpr const char* kShot = "Shot";
 inline constexpr const char* kMusic = "Music";
-// Made and ready for the gameplay that is still to come.
 inline constexpr const char* kGateHit = "GateHit";
 inline constexpr const char* kGatePass = "GatePass";
 inline constexpr const char* kBottleFill = "BottleFill";

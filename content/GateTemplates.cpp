@@ -1,4 +1,5 @@
 #include "content/GateTemplates.h"
+#include "content/SoundCue.h"
 
 #include "content/TrackObjectLooks.h"
 #include "engine/math/Matrix4x4.h"
@@ -51,6 +52,9 @@ engine::TextLabel* AddLabel(GameObject& root, const char* name, Vector3 at, floa
 
 void BuildGateParts(GameObject& root, GateBase& gate, const char* caption) {
     auto* events = root.AddComponent<GateEvents>();
+    root.AddComponent<SoundCue>()
+        ->On(events->OnInteractedWithProjectile, sound::kGateHit)
+        .On(events->OnInteractedWithPlayer, sound::kGatePass);
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
     box->SetSize({kGateWidth, kGateHeight, kGateDepth});
@@ -62,6 +66,7 @@ void BuildGateParts(GameObject& root, GateBase& gate, const char* caption) {
                                     {{kGateWidth, kGateHeight, 1}});
     GameObject* side =
         AddMeshLook(root, "Side", green.SideMesh, {MakeMaterial("Plain", engine::Color::white())});
+    side->GetComponent<engine::MeshRenderer>()->SetCastsBlobShadow(true);
 
     auto* ui = root.AddComponent<GateUI>();
     ui->Events = events;

@@ -1,4 +1,5 @@
 #include "content/GunParts.h"
+#include "content/SoundCue.h"
 
 #include <string>
 
@@ -45,6 +46,7 @@ GunSetup AddModel(GameObject& models, int tier) {
 void AddGun(GameObject& root, GameObject& steer, GameObject& body) {
     const Orv::IncrimantalIdleSystem::IdleStatTable stats = Orv::IncrimantalIdleSystem::LoadIdleStats();
     auto* events = root.AddComponent<GunEvents>();
+    root.AddComponent<SoundCue>()->On(events->OnInteractedWithMachineGate, sound::kWallBreak);
     auto* fireRate = root.AddComponent<StatFireRate>();
     fireRate->Events = events;
     fireRate->SetIdleStat(stats.FireRate);

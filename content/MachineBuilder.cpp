@@ -1,4 +1,5 @@
 #include "content/MachineBuilder.h"
+#include "content/SoundCue.h"
 
 #include <cmath>
 #include <string>
@@ -106,6 +107,7 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     root->transform()->SetPosition({kLaneX, 0, z});
     AddTrigger(*root, {1.4f, 2.0f, kMachineLength}, {0, 1.0f, 0});
     auto* events = root->AddComponent<MachineEvents>();
+    root->AddComponent<SoundCue>()->On(events->OnNoodleAdded, sound::kMachineBreak);
 
     const float side = placement.side == MachineSide::Left ? -1.0f : 1.0f;
     const float bodyX = side * kMachineBodyX - kLaneX;  // from the intake

@@ -14,12 +14,12 @@
 class SoundCue : public engine::Component {
   public:
     template <class... Args>
-    SoundCue* On(engine::Event<Args...>& event, std::string clip) {
+    SoundCue& On(engine::Event<Args...>& event, std::string clip) {
         hooks_.push_back([&event, clip = std::move(clip)](engine::Subscriptions& subs) {
             subs.Listen(event, [clip](Args...) { GameSounds::Play(clip); });
         });
         if (active_) hooks_.back()(subs_);
-        return this;
+        return *this;
     }
 
     void OnActivate() override {

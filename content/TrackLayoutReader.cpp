@@ -1,35 +1,16 @@
 #include "content/TrackLayoutReader.h"
 
+#include "content/LevelRules.h"
+
 #include <cmath>
-#include <sstream>
 
 namespace content {
 
 namespace {
 
-std::string Text(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-double Ranged(const JsonValue& v, double lo, double hi, bool loOpen = false) {
-    double x = v.Number();
-    if (!std::isfinite(x) || x > hi || (loOpen ? x <= lo : x < lo))
-        v.Fail("value " + Text(x) + " is out of range " + (loOpen ? "(" : "[") + Text(lo) + ", " + Text(hi) +
-               "]");
-    return x;
-}
-
 float RangedField(const JsonValue& obj, const char* key, float fallback, double lo, double hi,
                   bool loOpen = false) {
-    return obj.Has(key) ? static_cast<float>(Ranged(obj.Field(key), lo, hi, loOpen)) : fallback;
-}
-
-double Percent(const JsonValue& v) {
-    double x = v.Number();
-    if (!(x >= 0.0 && x <= 1.0)) v.Fail("percent " + Text(x) + " is outside 0 to 1");
-    return x;
+    return obj.Has(key) ? static_cast<float>(NumberIn(obj.Field(key), lo, hi, loOpen)) : fallback;
 }
 
 std::vector<double> Numbers(const JsonValue& v, size_t count, double limit) {
@@ -37,7 +18,7 @@ std::vector<double> Numbers(const JsonValue& v, size_t count, double limit) {
     if (items.size() != count)
         v.Fail("expected " + std::to_string(count) + " numbers, found " + std::to_string(items.size()));
     std::vector<double> out;
-    for (const JsonValue& item : items) out.push_back(Ranged(item, -limit, limit));
+    for (const JsonValue& item : items) out.push_back(NumberIn(item, -limit, limit));
     return out;
 }
 
@@ -45,7 +26,8 @@ void ReadSpan(const JsonValue& item, double& from, double& to) {
     from = Percent(item.Field("from"));
     JsonValue toValue = item.Field("to");
     to = Percent(toValue);
-    if (to <= from) toValue.Fail("\"to\" (" + Text(to) + ") must lie after \"from\" (" + Text(from) + ")");
+    if (to <= from)
+        toValue.Fail("\"to\" (" + NumberText(to) + ") must lie after \"from\" (" + NumberText(from) + ")");
 }
 
 constexpr double kCoordinateLimit = 100000.0;

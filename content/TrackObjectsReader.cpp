@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 
+#include "content/LevelRules.h"
 #include "engine/spline/Spline.h"
 #include "gun/ProjectileParts.h"
 #include "gun/StatFireRate.h"
@@ -15,24 +15,9 @@ namespace content {
 
 namespace {
 
-constexpr double kCentreTolerance = 0.05;    // metres off x = 0, y = 0
-constexpr double kHeadingTolerance = 0.999;  // cosine of the angle off +z
-constexpr double kSampleStep = 0.5;          // metres between checks along a span
 constexpr float kMaxOffsetX = 2.0f;
 constexpr float kMaxOffsetY = 3.0f;
 constexpr float kMaxWallWidth = 6.0f;
-
-std::string Text(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-double Percent(const JsonValue& v) {
-    const double x = v.Number();
-    if (!(x >= 0.0 && x <= 1.0)) v.Fail("percent " + Text(x) + " is outside 0 to 1");
-    return x;
-}
 
 int IntIn(const JsonValue& v, int lo, int hi) {
     const int x = v.Int();
@@ -42,12 +27,8 @@ int IntIn(const JsonValue& v, int lo, int hi) {
     return x;
 }
 
-float NumberIn(const JsonValue& v, double lo, double hi, bool loOpen = false) {
-    const double x = v.Number();
-    if (!std::isfinite(x) || x > hi || (loOpen ? x <= lo : x < lo))
-        v.Fail("value " + Text(x) + " is out of range " + (loOpen ? "(" : "[") + Text(lo) + ", " + Text(hi) +
-               "]");
-    return static_cast<float>(x);
+float FloatIn(const JsonValue& v, double lo, double hi, bool loOpen = false) {
+    return static_cast<float>(NumberIn(v, lo, hi, loOpen));
 }
 
 engine::Vector2 Offset(const JsonValue& item) {
@@ -55,7 +36,7 @@ engine::Vector2 Offset(const JsonValue& item) {
     JsonValue offset = item.Field("offset");
     std::vector<JsonValue> c = offset.Items();
     if (c.size() != 2) offset.Fail("expected 2 numbers, found " + std::to_string(c.size()));
-    return {NumberIn(c[0], -kMaxOffsetX, kMaxOffsetX), NumberIn(c[1], 0.0, kMaxOffsetY)};
+    return {FloatIn(c[0], -kMaxOffsetX, kMaxOffsetX), FloatIn(c[1], 0.0, kMaxOffsetY)};
 }
 
 template <class Enum>
@@ -103,21 +84,8 @@ class Checker {
         return spline_.length() > 0 ? std::clamp(distance / spline_.length(), 0.0, 1.0) : 0.0;
     }
 
-    // The track must run straight along +z at x = 0, y = 0 from `from` to `to`.
     void Straight(const JsonValue& at, double from, double to) const {
-        const double length = std::max(0.0, Distance(to) - Distance(from));
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
-        for (int i = 0; i <= steps; ++i) {
-            const double p = from + (to - from) * i / steps;
-            engine::SplineSample s = spline_.Evaluate(p);
-            if (std::abs(s.position.x) <= kCentreTolerance && std::abs(s.position.y) <= kCentreTolerance &&
-                s.forward.z >= kHeadingTolerance)
-                continue;
-            at.Fail("the track at percent " + Text(p) + " is at (" + Text(s.position.x) + ", " +
-                    Text(s.position.y) + ", " + Text(s.position.z) + ") heading (" + Text(s.forward.x) +
-                    ", " + Text(s.forward.y) + ", " + Text(s.forward.z) +
-                    "); track objects need it straight along +z at x = 0, y = 0");
-        }
+        RequireStraightAlongZ(at, spline_, from, to, "track objects");
     }
 
     void Place(Footprint f) {
@@ -193,11 +161,11 @@ MachinePlacement ReadMachine(const JsonValue& item, Checker& checker) {
         JsonValue wallPercent = w.Field("percent");
         wall.percent = Percent(wallPercent);
         if (wall.percent <= machine.percent)
-            wallPercent.Fail("a wall must stand after its machine (at percent " + Text(machine.percent) +
-                             ")");
+            wallPercent.Fail("a wall must stand after its machine (at percent " +
+                             NumberText(machine.percent) + ")");
         checker.Straight(wallPercent, wall.percent, wall.percent);
-        if (w.Has("offset")) wall.offset = NumberIn(w.Field("offset"), -kMaxOffsetX, kMaxOffsetX);
-        if (w.Has("width")) wall.width = NumberIn(w.Field("width"), 0.0, kMaxWallWidth, true);
+        if (w.Has("offset")) wall.offset = FloatIn(w.Field("offset"), -kMaxOffsetX, kMaxOffsetX);
+        if (w.Has("width")) wall.width = FloatIn(w.Field("width"), 0.0, kMaxWallWidth, true);
         const double wd = checker.Distance(wall.percent);
         checker.Place({w, "wall", wall.offset - wall.width / 2, wall.offset + wall.width / 2,
                        wd - kWallDepth / 2, wd + kWallDepth / 2});
@@ -213,7 +181,8 @@ ConveyorLane ReadConveyor(const JsonValue& item, const Checker& checker) {
     JsonValue to = item.Field("to");
     lane.to = Percent(to);
     if (lane.to <= lane.from)
-        to.Fail("\"to\" (" + Text(lane.to) + ") must lie after \"from\" (" + Text(lane.from) + ")");
+        to.Fail("\"to\" (" + NumberText(lane.to) + ") must lie after \"from\" (" + NumberText(lane.from) +
+                ")");
     checker.Straight(item, lane.from, lane.to);
     return lane;
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need.
 # Safe to run again: only missing packages are installed.
+#   scripts/setup.sh        what ./play needs
+#   scripts/setup.sh web    that and Emscripten, for the browser build (./web)
+#   scripts/setup.sh test   that and Chromium, for the tests (./test builds the browser build and plays it)
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +16,12 @@ PACKAGES=(
   libbullet-dev
   librecast-dev
 )
+case "${1:-}" in
+  web) PACKAGES+=(emscripten) ;;
+  test) PACKAGES+=(emscripten chromium) ;;
+  "") ;;
+  *) echo "usage: scripts/setup.sh [web|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,7 +1,7 @@
 #pragma once
 // DejaVu Sans (regular and bold) baked once into one 8-bit atlas with stb_truetype, Latin-1 glyphs at a
 // fixed pixel height, scaled to the size asked for when drawn.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// A linked GLSL 330 core program with cached uniform locations.
-#include <epoxy/gl.h>
+// A linked shader program (its sources behind kShaderPrelude) with cached uniform locations.
+#include "Gl.h"
 
 #include <string>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 // mesh particles, then soft-dot particles and world text labels as camera-facing billboards. Draws that
 // share a mesh, submesh and shader are instanced (engine/render/DrawQueue.h): opaque geometry first, then the
 // shadows, then transparent geometry back to front. Distance fades into the sky's horizon colour.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,18 @@
 
 namespace window {
 
+// The sources below are written once for both dialects; this goes in front of each. GLSL ES needs the
+// precisions, and the same one for an int uniform both stages read.
+#ifdef __EMSCRIPTEN__
+const char* const kShaderPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;";
+#else
+const char* const kShaderPrelude = "#version 330 core";
+#endif
+
 // Per-vertex attributes 0-3; per-instance 4-7 (the model matrix's columns), 8 the colour and 9-10 two
 // vectors of shader floats (see ShaderKind). Normals go through the model's cofactor matrix, which is the
 // inverse transpose up to a scale, so no inverse is needed per instance.
-const char* const kMeshVertexShader = R"(#version 330 core
+const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -48,8 +56,9 @@ void main() {
 
 // Kinds: 0 plain lit colour with alpha, 1 noodle fill along local y (A: fill level, the submesh's lowest and
 // highest y; B: the empty part's colour), 2 wall with a hole (A: hit point, slider; B: rim width, circle
-// size, x shift and divisor of the hole space, or a negative divisor for a world hit point), 3 belt with scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
-const char* const kMeshFragmentShader = R"(#version 330 core
+// size, x shift and divisor of the hole space, or a negative divisor for a world hit point), 3 belt with
+// scrolling stripes (A: texture offset), 4 unlit colour, 5 soft shadow (unlit).
+const char* const kMeshFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -128,7 +137,7 @@ void main() {
 
 // The sky: a full-screen triangle coloured by the view direction's height, from the fog's colour at the
 // horizon (and below it) to a deeper blue overhead, so the distance fades into it without a line.
-const char* const kSkyVertexShader = R"(#version 330 core
+const char* const kSkyVertexShader = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
@@ -137,7 +146,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragmentShader = R"(#version 330 core
+const char* const kSkyFragmentShader = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProj;
 uniform vec3 uCameraPos;
@@ -152,7 +161,7 @@ void main() {
 }
 )";
 
-const char* const kSpriteVertexShader = R"(#version 330 core
+const char* const kSpriteVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -170,7 +179,7 @@ void main() {
 )";
 
 // aParam: x the mode, yz the quad's size in pixels, w a corner radius in pixels.
-const char* const kSpriteFragmentShader = R"(#version 330 core
+const char* const kSpriteFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vParam;

@@ -1,7 +1,10 @@
 #pragma once
-// GLSL 330 core sources of the renderer's programs: instanced lit meshes (every material kind), the sky,
-// and sprites (text, particles, UI rectangles, billboards).
+// GLSL sources of the renderer's programs: instanced lit meshes (every material kind), the sky, and sprites
+// (text, particles, UI rectangles, billboards). Each compiles as GLSL 330 core and as GLSL ES 3.00 behind
+// kShaderPrelude (its version line and the precisions), so they keep to what both dialects share.
 namespace window {
+
+extern const char* const kShaderPrelude;
 
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;

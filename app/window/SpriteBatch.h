@@ -1,7 +1,7 @@
 #pragma once
 // Batches textured, coloured quads (glyphs, particles, UI rectangles, billboards) into one dynamic buffer and
 // draws them with the sprite program. Everything shares one texture: the font atlas.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <string>
 #include <vector>

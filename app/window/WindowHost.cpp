@@ -34,6 +34,7 @@ int RunWindow(WindowOptions) {
 
 #include "FontAtlas.h"
 #include "Keys.h"
+#include "PauseScreen.h"
 #include "SceneRenderer.h"
 #include "ScratchDataFolder.h"
 #include "SdlInput.h"
@@ -134,14 +135,6 @@ class Host {
     void SetPaused(bool esc, bool focusLost);
     void Render(int width, int height);
     void DrawStatsOverlay(int width, int height);
-    // The pause screen's sound switch, in drawable pixels from the bottom-left.
-    struct SwitchRect {
-        float x, y, w, h;
-        bool Contains(engine::Vector2 p) const {
-            return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
-        }
-    };
-    SwitchRect SoundSwitch() const;
     engine::Vector2 DrawablePoint(int x, int y) const;
     int TakeScreenshot();
     void WriteSessionShot(const std::string& path);
@@ -290,7 +283,8 @@ void Host::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             // The pause screen's sound switch; everything else waits for the game to resume.
             if (paused_ && !focusLost_ && e.button.button == SDL_BUTTON_LEFT &&
-                SoundSwitch().Contains(DrawablePoint(e.button.x, e.button.y)))
+                PauseScreen::SoundSwitch(drawableWidth_, drawableHeight_)
+                    .Contains(DrawablePoint(e.button.x, e.button.y)))
                 GameSounds::SetSoundOn(!GameSounds::IsSoundOn());
             break;
         case SDL_KEYDOWN:
@@ -317,36 +311,9 @@ void Host::Render(int width, int height) {
     // The scene and the UI; the stats overlay and the pause veil are not the game's.
     frameDrawCalls_ = scene_->lastDrawCalls() + batch_->drawCalls();
     if (options_.stats && options_.screenshotPath.empty()) DrawStatsOverlay(width, height);
-    if (paused_) {
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
-        batch_->Begin(engine::Matrix4x4::Ortho(0, w, 0, h, -1, 1));
-        batch_->Rect(0, 0, w, h, engine::Color(0.08f, 0.1f, 0.2f, 0.55f));
-        const float size = std::min(w, h) * 0.12f;
-        UiRenderer::DrawScreenText(*batch_, *font_, "PAUSED", w * 0.5f, h * 0.55f, size,
-                                   engine::Color::white(), engine::TextAlign::Center, true);
-        UiRenderer::DrawScreenText(*batch_, *font_,
-                                   focusLost_ ? "click the window to resume" : "Esc to resume", w * 0.5f,
-                                   h * 0.55f - size * 1.3f, size * 0.4f, engine::Color(1, 1, 1, 0.9f),
-                                   engine::TextAlign::Center, true);
-        if (!focusLost_) {
-            const bool on = GameSounds::IsSoundOn();
-            const SwitchRect r = SoundSwitch();
-            batch_->Rect(r.x, r.y, r.w, r.h,
-                         on ? engine::Color::Hex(0x3DBE5A) : engine::Color(0.35f, 0.35f, 0.42f, 1.0f),
-                         SpriteMode::RoundedRect, r.h * 0.5f);
-            UiRenderer::DrawScreenText(*batch_, *font_, on ? "SOUND ON" : "SOUND OFF", r.x + r.w * 0.5f,
-                                       r.y + r.h * 0.5f, r.h * 0.45f, engine::Color::white(),
-                                       engine::TextAlign::Center, false);
-        }
-        batch_->Flush();
-    }
-}
-
-Host::SwitchRect Host::SoundSwitch() const {
-    const float w = static_cast<float>(drawableWidth_), h = static_cast<float>(drawableHeight_);
-    const float size = std::min(w, h) * 0.12f;
-    const float sw = size * 3.4f, sh = size * 0.9f;
-    return {w * 0.5f - sw * 0.5f, h * 0.55f - size * 2.9f - sh * 0.5f, sw, sh};
+    if (paused_)
+        PauseScreen::Draw(*batch_, *font_, width, height,
+                          focusLost_ ? "click the window to resume" : "Esc to resume", !focusLost_);
 }
 
 engine::Vector2 Host::DrawablePoint(int x, int y) const {

@@ -14,7 +14,14 @@ namespace engine::io {
 namespace fs = std::filesystem;
 
 namespace {
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::function<void(const fs::path&)>& ReplacedFileListener() {
+    static std::function<void(const fs::path&)> listener;
+    return listener;
+}
+
+std::string Errno(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
@@ -69,7 +76,12 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view contents) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (ReplacedFileListener()) ReplacedFileListener()(path);
     return {};
+}
+
+void SetReplacedFileListener(std::function<void(const fs::path&)> listener) {
+    ReplacedFileListener() = std::move(listener);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error, std::size_t maxBytes) {

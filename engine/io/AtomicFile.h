@@ -3,6 +3,7 @@
 // it over the target, fsync the folder. A crash at any moment leaves the old file or the new one.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace engine::io {
 
 // Returns an empty string on success, else the reason (the old file is then untouched).
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+// Called with the path after every file WriteFileAtomic replaced, so a host can carry the new file further
+// (the browser build copies the data folder into the browser's storage). One listener; empty: none.
+void SetReplacedFileListener(std::function<void(const std::filesystem::path&)> listener);
 // What a reader takes of one data file (saves, settings, level and stat files, remote config).
 inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
 

@@ -17,9 +17,10 @@ void AllPairsBroadphase::FindPairs(std::vector<std::pair<int, int>>& pairs) cons
     }
 }
 
-void AllPairsBroadphase::Query(const BroadphaseBox& box, std::vector<int>& slots) const {
+void AllPairsBroadphase::Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly) const {
     for (size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i].alive && BoxesOverlap(box, boxes_[i])) slots.push_back(static_cast<int>(i));
+        if (boxes_[i].alive && (!staticOnly || boxes_[i].isStatic) && BoxesOverlap(box, boxes_[i]))
+            slots.push_back(static_cast<int>(i));
 }
 
 // A box with a NaN end along the axis overlaps nothing, and would break the sort.
@@ -42,13 +43,22 @@ void SweepBroadphase::Update(const std::vector<BroadphaseBox>& boxes) {
         if (!listed_[i] && Listed(boxes[i]))
             entries_.push_back({boxes[i].lo[axis_], boxes[i].hi[axis_], static_cast<int>(i), boxes[i]});
     SortByLo();
-    long_.clear();
-    reach_ = 0.0f;
-    for (const Entry& e : entries_) {
-        if (e.hi - e.lo > kLongBox)
-            long_.push_back(e);
-        else
-            reach_ = std::max(reach_, e.hi - e.lo);
+    all_.Build(entries_, false);
+    statics_.Build(entries_, true);
+}
+
+void SweepBroadphase::Index::Build(const std::vector<Entry>& entries, bool staticOnly) {
+    sorted.clear();
+    longOnes.clear();
+    reach = 0.0f;
+    for (const Entry& e : entries) {
+        if (staticOnly && !e.box.isStatic) continue;
+        if (e.hi - e.lo > kLongBox) {
+            longOnes.push_back(e);
+        } else {
+            sorted.push_back(e);
+            reach = std::max(reach, e.hi - e.lo);
+        }
     }
 }
 
@@ -80,15 +90,19 @@ void SweepBroadphase::FindPairs(std::vector<std::pair<int, int>>& pairs) const {
                 pairs.emplace_back(a->slot, b->slot);
 }
 
-// Besides the long boxes, only boxes that start from `reach_` before the query box to its end can overlap it
+void SweepBroadphase::Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly) const {
+    (staticOnly ? statics_ : all_).Query(box, axis_, slots);
+}
+
+// Besides the long boxes, only boxes that start from `reach` before the query box to its end can overlap it
 // (the scan starts twice as far back, so that rounding never drops one that just reaches).
-void SweepBroadphase::Query(const BroadphaseBox& box, std::vector<int>& slots) const {
-    const float lo = box.lo[axis_], hi = box.hi[axis_];
-    auto e = std::lower_bound(entries_.begin(), entries_.end(), lo - 2.0f * reach_,
+void SweepBroadphase::Index::Query(const BroadphaseBox& box, int axis, std::vector<int>& slots) const {
+    const float lo = box.lo[axis], hi = box.hi[axis];
+    auto e = std::lower_bound(sorted.begin(), sorted.end(), lo - 2.0f * reach,
                               [](const Entry& entry, float at) { return entry.lo < at; });
-    for (; e != entries_.end() && e->lo <= hi; ++e)
-        if (e->hi - e->lo <= kLongBox && BoxesOverlap(box, e->box)) slots.push_back(e->slot);
-    for (const Entry& l : long_)
+    for (; e != sorted.end() && e->lo <= hi; ++e)
+        if (BoxesOverlap(box, e->box)) slots.push_back(e->slot);
+    for (const Entry& l : longOnes)
         if (BoxesOverlap(box, l.box)) slots.push_back(l.slot);
 }
 

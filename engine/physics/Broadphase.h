@@ -28,8 +28,9 @@ class Broadphase {
     virtual void Update(const std::vector<BroadphaseBox>& boxes) = 0;
     // Appends each overlapping pair (by slot) once, in any order.
     virtual void FindPairs(std::vector<std::pair<int, int>>& pairs) const = 0;
-    // Appends the slot of each box that overlaps `box`, in any order.
-    virtual void Query(const BroadphaseBox& box, std::vector<int>& slots) const = 0;
+    // Appends the slot of each box that overlaps `box`, in any order; with `staticOnly`, only static ones
+    // (queries for the level's fixed geometry, whose cost should not grow with the bodies about).
+    virtual void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const = 0;
 };
 
 // Every box against every other: the reference the sweep is checked against.
@@ -37,7 +38,7 @@ class AllPairsBroadphase final : public Broadphase {
   public:
     void Update(const std::vector<BroadphaseBox>& boxes) override { boxes_ = boxes; }
     void FindPairs(std::vector<std::pair<int, int>>& pairs) const override;
-    void Query(const BroadphaseBox& box, std::vector<int>& slots) const override;
+    void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const override;
 
   private:
     std::vector<BroadphaseBox> boxes_;
@@ -55,7 +56,7 @@ class SweepBroadphase final : public Broadphase {
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
     void Update(const std::vector<BroadphaseBox>& boxes) override;
     void FindPairs(std::vector<std::pair<int, int>>& pairs) const override;
-    void Query(const BroadphaseBox& box, std::vector<int>& slots) const override;
+    void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const override;
 
   private:
     struct Entry {
@@ -63,14 +64,21 @@ class SweepBroadphase final : public Broadphase {
         int slot;
         BroadphaseBox box;
     };
+    // The entries a query scans: sorted by `lo`, the long ones apart, and how far back a scan must start.
+    struct Index {
+        std::vector<Entry> sorted;
+        std::vector<Entry> longOnes;
+        float reach = 0.0f;  // the length of the longest entry that is not long
+        void Build(const std::vector<Entry>& entries, bool staticOnly);
+        void Query(const BroadphaseBox& box, int axis, std::vector<int>& slots) const;
+    };
     bool Listed(const BroadphaseBox& box) const;
     void SortByLo();
 
     int axis_;
     std::vector<Entry> entries_;  // by `lo`
     std::vector<char> listed_;    // by slot, while updating
-    std::vector<Entry> long_;     // the entries longer than kLongBox
-    float reach_ = 0.0f;          // the length of the longest other entry
+    Index all_, statics_;
 };
 
 }  // namespace engine

@@ -360,7 +360,7 @@ void PhysicsWorld::Call(Kind kind, Component& receiver, bool sideB, const PairEv
 // ---------------------------------------------------------------- queries
 
 // Colliders registered since the last step are read again: a collider is usually set up after it is added.
-const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box) {
+const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box, bool staticOnly) {
     for (int slot : registered_)
         if (proxies_[static_cast<size_t>(slot)].collider) SyncProxy(static_cast<size_t>(slot), true);
     if (boxesStale_ || !registered_.empty()) {
@@ -369,7 +369,7 @@ const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box) {
         boxesStale_ = false;
     }
     near_.clear();
-    broadphase_->Query(box, near_);
+    broadphase_->Query(box, near_, staticOnly);
     std::sort(near_.begin(), near_.end());
     return near_;
 }
@@ -389,7 +389,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     Collider* found = nullptr;
     Vector3 normal;
     // In slot order, so of two hits at the same distance the lower slot wins.
-    for (int slot : Near(ray)) {
+    for (int slot : Near(ray, bodies == QueryBodies::WithoutRigidbody)) {
         const Proxy& p = proxies_[static_cast<size_t>(slot)];
         Collider* c = p.collider;
         if (!c || c->isTrigger() || !mask.Contains(c->gameObject()->layer())) continue;
@@ -425,7 +425,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 
 void PhysicsWorld::OverlapBounds(Vector3 lo, Vector3 hi, LayerMask mask, QueryBodies bodies,
                                  std::vector<Collider*>& out) {
-    for (int slot : Near({lo, hi})) {
+    for (int slot : Near({lo, hi}, bodies == QueryBodies::WithoutRigidbody)) {
         const Proxy& p = proxies_[static_cast<size_t>(slot)];
         if (!p.collider || p.collider->isTrigger() || !mask.Contains(p.collider->gameObject()->layer()))
             continue;

@@ -134,7 +134,7 @@ class PhysicsWorld final : public WorldSystem {
     void Call(Kind kind, Component& receiver, bool sideB, const PairEvent& pair,
               const CollisionEvent* collision);
     // The candidates near `box`, in slot order, after bringing the broadphase up to date with registrations.
-    const std::vector<int>& Near(const BroadphaseBox& box);
+    const std::vector<int>& Near(const BroadphaseBox& box, bool staticOnly = false);
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;

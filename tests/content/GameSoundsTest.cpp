@@ -17,6 +17,22 @@
 
 namespace {
 
+// 150 m straight along +z: a gate and a bottle in the gun's way, a machine with a wall that opens at the
+// first delivery, a second bottle that rides on to the end game. Percents are z / 150.
+constexpr const char* kLevel = R"({
+  "name": "TutorialLevel", "version": 1,
+  "track": { "points": [[0, 0, 0], [0, 0, 50], [0, 0, 100], [0, 0, 150]] },
+  "items": [{ "kind": "ground", "from": 0, "to": 1, "width": 8 }],
+  "trackObjects": [
+    { "kind": "gate", "stat": "fireRate", "value": 5, "percent": 0.1, "offset": [0, 0] },
+    { "kind": "conveyor", "from": 0.15, "to": 0.97 },
+    { "kind": "bottle", "percent": 0.25, "offset": [0, 0] },
+    { "kind": "machine", "side": "left", "percent": 0.35, "walls": [{ "threshold": 0, "tier": 0, "percent": 0.45 }] },
+    { "kind": "bottle", "percent": 0.6, "offset": [0, 0] }
+  ],
+  "endGame": { "percent": 0.97 }
+})";
+
 using Orv::CollectableSystem::FloatingCollectableSystem::FloatingCollectableEventManager;
 
 class GameSoundsTest : public testing_support::GameBootTest {
@@ -70,6 +86,29 @@ TEST_F(GameSoundsTest, ALevelPlaysMusicTheStartShotsACoinTheSuccessAndTheNextBut
         EXPECT_EQ(played.loop, played.clip == sound::kMusic) << played.clip;
     EXPECT_TRUE(GameSounds::Instance()->IsMusicPlaying());
     EXPECT_TRUE(audio_->stopped.empty());
+}
+
+TEST_F(GameSoundsTest, EachGameplayEventOfALevelSoundsInTheOrderThePlayerMeetsIt) {
+    UseLevelFile("TutorialLevel", kLevel);
+
+    Boot();
+    ASSERT_TRUE(WaitForLevel());
+    Press();
+    ASSERT_TRUE(StepUntil([&] { return events_.count("OnStageSuccess") == 1; }, 60.0f));
+    const std::vector<std::string> clips = audio_->clips();
+    auto first = [&](const char* clip) {
+        return std::find(clips.begin(), clips.end(), clip) - clips.begin();
+    };
+    const std::vector<const char*> order{
+        sound::kGateHit,   sound::kGatePass, sound::kBottleFill, sound::kBottleBump, sound::kMachineBreak,
+        sound::kWallBreak, sound::kHeadEat,  sound::kMeter,      sound::kCoin,       sound::kSuccess};
+    for (size_t i = 0; i < order.size(); ++i) {
+        ASSERT_LT(first(order[i]), static_cast<long>(clips.size())) << order[i] << " never played";
+        if (i > 0) EXPECT_LT(first(order[i - 1]), first(order[i])) << order[i - 1] << " before " << order[i];
+    }
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), std::string(sound::kGatePass)), 1);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), std::string(sound::kBottleBump)), 2);
+    EXPECT_EQ(log_.errors(), 0);
 }
 
 TEST_F(GameSoundsTest, WithSoundStatusOffNothingPlaysUntilItIsTurnedOnAgain) {

@@ -2,19 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
-#include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/SceneController.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/settings/App.h"
 #include "engine/spline/SplineFollower.h"
-#include "engine/ui/Screen.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "runner/CameraManager.h"
@@ -22,38 +18,15 @@
 #include "runner/SplineCharacterClampController.h"
 #include "runner/SplineCharacterMovementController.h"
 #include "runner/VirtualCameraBase.h"
-#include "support/EventRecorder.h"
-#include "support/TestWorld.h"
+#include "support/GameBoot.h"
 
 using namespace Orv::SplineMovementSystem;
 using State = CharacterLocationState;
 
 namespace {
 
-class RunnerPlayTest : public testing_support::WorldTest {
+class RunnerPlayTest : public testing_support::GameBootTest {
   protected:
-    void Boot() {
-        engine::Screen::Set(1080, 1920, 400.0f);
-        input_ = std::make_shared<engine::ScriptedInput>();
-        world().input().SetSource(input_);
-        content::RegisterBuildList(world());
-        world().scenes().LoadSceneAsync(content::kBootScene);
-        Frames(1);
-        ASSERT_NE(SceneController::Instance(), nullptr);
-        events_.Watch(SceneController::Instance()->OnSceneLoaded, "OnSceneLoaded");
-        events_.Watch(LevelManager::Instance()->OnLevelStart, "OnLevelStart");
-        events_.Watch(GameManager::Instance()->OnStageSuccess, "OnStageSuccess");
-    }
-    double Now() { return world().time().unscaledTime(); }
-    // Steps frames until `done` holds, for at most `seconds`; false when it never did.
-    template <class F>
-    bool StepUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     void FindRunner() {
         character_ = world().FindComponent<SplineCharacter>();
         ASSERT_NE(character_, nullptr);
@@ -68,8 +41,6 @@ class RunnerPlayTest : public testing_support::WorldTest {
     float SideX() const { return steering_->transform()->localPosition().x; }
     float BodyYaw() const { return engine::DeltaAngle(0.0f, steering_->RotateBody->localEulerAngles().y); }
 
-    std::shared_ptr<engine::ScriptedInput> input_;
-    testing_support::EventRecorder events_;
     SplineCharacter* character_ = nullptr;
     SplineCharacterMovementController* movement_ = nullptr;
     engine::SplineFollower* follower_ = nullptr;
@@ -170,17 +141,10 @@ TEST_F(RunnerPlayTest, TheTutorialPlaysFromThePressToTheFinish) {
 }
 
 TEST_F(RunnerPlayTest, ATrackErrorFailsTheLevelLoadAndNothingOfItIsBuilt) {
-    testing_support::TempDir assets;
-    std::filesystem::copy(testing_support::AssetsDir(), assets.path(),
-                          std::filesystem::copy_options::recursive);
-    engine::AppConfig config;
-    config.persistentDataPath = dataDir_.path();
-    config.dataPath = assets.path();
-    engine::App::Configure(config);
-    const auto file = assets.path() / "levels" / "TutorialLevel.json";
-    std::ofstream(file) << R"({"name": "TutorialLevel", "version": 1,
+    UseLevelFile("TutorialLevel", R"({"name": "TutorialLevel", "version": 1,
         "track": { "points": [[0, 0, 0], [0, 0, 50]] },
-        "items": [{ "kind": "jumpPad", "percent": 1.4 }]})";
+        "items": [{ "kind": "jumpPad", "percent": 1.4 }]})");
+    const auto file = assets_.path() / "levels" / "TutorialLevel.json";
     Boot();
     Seconds(4.0f);
     EXPECT_EQ(events_.count("OnSceneLoaded"), 0);

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "content/Scenes.h"
 #include "core/LevelManager.h"
-#include "engine/settings/App.h"
 #include "gun/Gun.h"
 #include "gun/GunEvents.h"
 #include "gun/GunVisuals.h"
@@ -43,15 +41,6 @@ constexpr const char* kLevel = R"({
 
 class TrackPlayTest : public testing_support::GameBootTest {
   protected:
-    void UseLevel() {
-        std::filesystem::copy(testing_support::AssetsDir(), assets_.path(),
-                              std::filesystem::copy_options::recursive);
-        engine::AppConfig config;
-        config.persistentDataPath = dataDir_.path();
-        config.dataPath = assets_.path();
-        engine::App::Configure(config);
-        std::ofstream(assets_.path() / "levels" / "TutorialLevel.json") << kLevel;
-    }
     // Drags the finger across the screen's width, to the left edge or the right.
     void Steer(bool right) {
         const double t = Now() + 0.02;
@@ -66,7 +55,6 @@ class TrackPlayTest : public testing_support::GameBootTest {
     }
     void Watch(engine::Event<>& event, const std::string& name) { events_.Watch(event, name); }
 
-    testing_support::TempDir assets_;
     Gun* gun_ = nullptr;
 };
 
@@ -86,7 +74,7 @@ class TrackPlayTest : public testing_support::GameBootTest {
 // - Through the open wall: tier index 3 from 0, a bonus of 90 on both stats. The shut wall adds nothing.
 // Fire interval 0.6 - 31/325 - 90/325 = 0.22769 s; range 1.25 + 90 * 0.005 = 1.7 s; gun model 3.
 TEST_F(TrackPlayTest, GatesABottleAndAWallInOrderEndAtTheStatsWorkedOutByHand) {
-    UseLevel();
+    UseLevelFile("TutorialLevel", kLevel);
     Boot();
     ASSERT_TRUE(WaitForLevel());
     gun_ = world().FindComponent<Gun>();

@@ -55,9 +55,9 @@ TEST(EndGameLayoutTest, ErrorsNameThePlaceAndTheReason) {
              "runs on 1 m past the end-game start; it needs 3 to 10 m"},
             {straight + R"(, "endGame": { "percent": 0.5 })", "$.endGame.percent", "runs on 50 m"},
             {R"("track": { "points": [[0, 0, 0], [0, 0, 90], [3, 0, 100]] }, "endGame": { "percent": 0.96 })",
-             "$.endGame.percent", "straight track along +z at x = 0"},
+             "$.endGame.percent", "straight along +z at x = 0"},
             {R"("track": { "points": [[3, 0, 0], [3, 0, 100]] }, "endGame": { "percent": 0.96 })",
-             "$.endGame.percent", "the track is at x = 3"},
+             "$.endGame.percent", "is at (3, 0, 96)"},
             {R"("track": { "points": [[0, 0, 100], [0, 0, 0]] }, "endGame": { "percent": 0.96 })",
              "$.endGame.percent", "heading (0, 0, -1)"},
             {straight +

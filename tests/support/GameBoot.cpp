@@ -1,9 +1,13 @@
 #include "support/GameBoot.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/SceneController.h"
+#include "engine/settings/App.h"
 #include "engine/ui/Screen.h"
 
 namespace testing_support {
@@ -29,6 +33,15 @@ void GameBootTest::Boot() {
 bool GameBootTest::WaitForLevel(float seconds) {
     const int loaded = events_.count("OnSceneLoaded");
     return StepUntil([&] { return events_.count("OnSceneLoaded") > loaded; }, seconds);
+}
+
+void GameBootTest::UseLevelFile(const std::string& scene, const std::string& json) {
+    std::filesystem::copy(AssetsDir(), assets_.path(), std::filesystem::copy_options::recursive);
+    engine::AppConfig config;
+    config.persistentDataPath = dataDir_.path();
+    config.dataPath = assets_.path();
+    engine::App::Configure(config);
+    std::ofstream(assets_.path() / "levels" / (scene + ".json")) << json;
 }
 
 void GameBootTest::Press() {

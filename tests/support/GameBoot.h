@@ -1,6 +1,7 @@
 #pragma once
 // The real game booted headless from its build list, with scripted input: for tests that play levels.
 #include <memory>
+#include <string>
 
 #include "engine/input/ScriptedInput.h"
 #include "support/EventRecorder.h"
@@ -14,6 +15,8 @@ class GameBootTest : public WorldTest {
     void Boot();
     // Steps until the level scene has been announced (false after `seconds` without).
     bool WaitForLevel(float seconds = 5.0f);
+    // Plays from a copy of the shipped assets in which the level `scene` reads `json`; call before Boot.
+    void UseLevelFile(const std::string& scene, const std::string& json);
     // A short press at the screen centre, starting the level.
     void Press();
     double Now() { return world().time().unscaledTime(); }
@@ -29,6 +32,7 @@ class GameBootTest : public WorldTest {
 
     std::shared_ptr<engine::ScriptedInput> input_;
     EventRecorder events_;
+    TempDir assets_;
 };
 
 }  // namespace testing_support

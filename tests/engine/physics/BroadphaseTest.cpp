@@ -81,10 +81,13 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
                             random.Range(-10.0f, 80.0f)};
                 query.hi = query.lo + Vector3(random.Range(0.0f, 2.0f), random.Range(0.0f, 2.0f),
                                               random.Range(0.0f, 4.0f));
-                std::vector<int> near, nearAll;
-                sweep.Query(query, near);
-                all.Query(query, nearAll);
-                ASSERT_EQ(Sorted(near), Sorted(nearAll)) << "axis " << axis << ", step " << step;
+                for (bool staticOnly : {false, true}) {
+                    std::vector<int> near, nearAll;
+                    sweep.Query(query, near, staticOnly);
+                    all.Query(query, nearAll, staticOnly);
+                    ASSERT_EQ(Sorted(near), Sorted(nearAll))
+                        << "axis " << axis << ", step " << step << (staticOnly ? ", static only" : "");
+                }
             }
         }
     }
