@@ -18,6 +18,7 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    Moved();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -39,6 +40,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                        ps.z != 0 ? ws.z / ps.z : ws.z};
     }
+    Moved();
     world().OnParentChanged(gameObject());
 }
 
@@ -91,6 +93,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -99,6 +102,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -115,7 +119,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion r = Quaternion::Euler(euler);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * r).normalized();
+        SetLocalRotation((localRotation_ * r).normalized());
     else
         SetRotation((r * rotation()).normalized());
 }
@@ -135,6 +139,13 @@ void Transform::TakeOverFrom(Transform& old) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
+    Moved();
+}
+
+std::uint64_t Transform::placementStamp() const {
+    std::uint64_t stamp = 0;
+    for (const Transform* t = this; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,26 @@ class Transform : public Component {
     Transform* Find(const std::string& path) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // A stamp that grows whenever this transform or one above it moves, turns, scales or changes parent:
+    // a reader that kept it knows the world placement is as it was while the stamp stays the same.
+    std::uint64_t placementStamp() const;
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -78,7 +92,10 @@ class Transform : public Component {
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void Moved() { stamp_ = ++lastStamp_; }
 
+    static inline std::uint64_t lastStamp_ = 0;
+    std::uint64_t stamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;

@@ -147,6 +147,13 @@ void PhysicsWorld::SyncProxies() {
 
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     Proxy& p = proxies_[slot];
+    const std::uint64_t placement = p.collider->transform()->placementStamp();
+    const std::uint64_t shape = p.collider->shapeStamp();
+    // Most colliders of a level never move: their shape and bounds stand as they were.
+    if (!findBody && p.synced && placement == p.placementStamp && shape == p.shapeStamp) return;
+    p.synced = true;
+    p.placementStamp = placement;
+    p.shapeStamp = shape;
     if (findBody) p.body = p.collider->attachedRigidbody();
     p.trigger = p.collider->isTrigger();
     p.shape = p.collider->WorldShape();

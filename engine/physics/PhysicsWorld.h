@@ -107,6 +107,10 @@ class PhysicsWorld final : public WorldSystem {
         bool trigger = false;
         bool alignedBox = false;  // an unturned box: its bounds are its shape
         Shape shape;
+        // What the shape was made from, so a collider that has not moved is not worked out again.
+        bool synced = false;
+        std::uint64_t placementStamp = 0;
+        std::uint64_t shapeStamp = 0;
     };
     struct Pair {
         PairEvent sides;

@@ -268,6 +268,34 @@ TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNot
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
 }
 
+// A collider without a body is worked out again only when something above it moves: moving, turning or
+// scaling any parent is noticed, however long it stood still before.
+TEST_F(TriggerMessagesTest, AStillTriggerIsFollowedWhenAParentMovesTurnsOrScales) {
+    auto* holder = GameObject::Create("holder");
+    auto* arm = GameObject::Create("arm", holder->transform());
+    auto* gate = MakeBox("gate", {0, 0, 10}, {2, 2, 1}, true);
+    gate->transform()->SetParent(arm->transform(), true);
+    Runner({0, 0, 0}, 0);
+    Frames(5);
+    EXPECT_TRUE(log.empty());
+
+    holder->transform()->SetPosition({0, 0, -10});  // the gate comes to the runner
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
+    log.clear();
+    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));  // swung aside, to x = 10
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
+    log.clear();
+    arm->transform()->SetLocalRotation(Quaternion::identity());  // swung back
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
+    log.clear();
+    holder->transform()->SetLocalScale({1, 1, 2});  // stretched: the gate ends up at z = 10 again
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
+}
+
 // When armed, destroys a component elsewhere on hearing an enter.
 class DestroysOnEnter : public Component {
   public:
