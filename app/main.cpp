@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->excludes(framesOption);
     cli.add_option("--data-dir", dataDir, "Folder for saves and settings");
+    std::string assetsDir = NOODLE_ASSETS_DIR;
+    cli.add_option("--assets-dir", assetsDir,
+                   "Game data folder (levels/, data/); the source tree's assets by default")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_flag("--events", options.printEvents,
                  "Print each game, level and scene event with its game time");
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo-scene", demoScene, "Show the renderer's demo scene instead of the game");
     CLI11_PARSE(cli, argc, argv);
 
-    const std::filesystem::path levelsDir = std::filesystem::path(NOODLE_ASSETS_DIR) / "levels";
+    options.assetsDir = assetsDir;
+    const std::filesystem::path levelsDir = std::filesystem::path(assetsDir) / "levels";
     if (checkLevels) return RunLevelCheck(levelsDir);
     if (!levelMap.empty()) return RunLevelMap(levelsDir, mapLevel, levelMap);
     std::optional<bot::BotOptions> bot;
@@ -98,7 +103,7 @@ int main(int argc, char** argv) {
 
     if (!headless) {
         windowOptions.dataDir = dataDir;
-        windowOptions.assetsDir = NOODLE_ASSETS_DIR;
+        windowOptions.assetsDir = assetsDir;
         windowOptions.seed = options.seed;
         if (cli.count("--press-at")) windowOptions.pressAt = pressAt;
         windowOptions.autoplay = bot;
