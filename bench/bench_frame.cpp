@@ -21,6 +21,12 @@ struct Counter : Component {
     void Update() override { ++ticks; }
 };
 struct Rare : Component {};
+struct Base : Component {};
+struct Derived : Base {};
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct Interfaced : Marked, Component {};
 
 void Populate(World& world, int objects) {
     world.scenes().AddToBuild("Bench", [](Scene) {});
@@ -82,6 +88,31 @@ void BM_GetComponentOnObject(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<Rare>());
 }
 
+// Lookups of a base class and of an interface (the component's Component part at an offset), on the
+// object, among its children and above it; none of them should allocate.
+void BM_ComponentLookups(benchmark::State& state) {
+    World world;
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Spinner>();
+    root->AddComponent<Derived>();
+    GameObject* parent = root;
+    for (int depth = 0; depth < 4; ++depth) {
+        GameObject* child = GameObject::Create("Child", parent->transform());
+        child->AddComponent<Spinner>();
+        child->AddComponent<Counter>();
+        parent = child;
+    }
+    parent->AddComponent<Interfaced>();
+    const long long before = bench_alloc::g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(root->GetComponent<Base>());
+        benchmark::DoNotOptimize(root->GetComponentInChildren<Marked>());
+        benchmark::DoNotOptimize(parent->GetComponentInParent<Base>());
+    }
+    state.counters["allocs"] = benchmark::Counter(
+        static_cast<double>(bench_alloc::g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_FindComponentAcrossScenes(benchmark::State& state) {
     World world;
     const int objects = static_cast<int>(state.range(0));
@@ -95,4 +126,5 @@ void BM_FindComponentAcrossScenes(benchmark::State& state) {
 BENCHMARK(BM_WorldFrame)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_GetComponentOnObject);
+BENCHMARK(BM_ComponentLookups);
 BENCHMARK(BM_FindComponentAcrossScenes)->Arg(100)->Arg(1000);

@@ -295,3 +295,36 @@ void BM_RaycastDown(benchmark::State& state) {
 BENCHMARK(BM_RaycastDown)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A downward probe among N solid blocks, one a metre along a track N metres long: what lies near the ray
+// is the same whatever N, so the cost should barely grow with it. Each iteration also moves one block, as
+// a level's drifting gates do, so a query that re-read every proxy would show it.
+void BM_RaycastAmongColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    PhysicsWorld& physics = world.GetSystem<PhysicsWorld>();
+    std::vector<Transform*> blocks;
+    for (int i = 0; i < count; ++i) {
+        auto* go = world.CreateGameObject("block");
+        go->transform()->SetPosition({0, 0, static_cast<float>(i)});
+        go->AddComponent<BoxCollider>()->SetSize({2, 1, 0.5f});
+        blocks.push_back(go->transform());
+    }
+    physics.Step(kStep);
+    RandomSource random(99);
+    int hits = 0, i = 0;
+    for (auto _ : state) {
+        Transform* moved = blocks[static_cast<size_t>(i % count)];
+        moved->SetPosition(moved->position() + Vector3{0, (i++ / count) % 2 ? -0.001f : 0.001f, 0});
+        RaycastHit hit;
+        const Vector3 from{random.Range(-0.9f, 0.9f), 3, random.Range(0.0f, static_cast<float>(count - 1))};
+        hits += physics.Raycast(from, Vector3::down(), &hit, 5.0f, LayerMask::All());
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_rate"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaycastAmongColliders)->Arg(50)->Arg(5000);
+
+}  // namespace

@@ -31,9 +31,10 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kStaticNoodleKinds = 4;
 constexpr int kStrandCount = 6;
 constexpr float kStrandRing = 0.16f;  // metres around the mouth
+
+}  // namespace
 
 const engine::Template& StaticNoodleTemplate(int kind) {
     const std::string name = "StaticNoodle" + std::to_string(kind);
@@ -74,6 +75,8 @@ const engine::Template& HeartEffectTemplate() {
                                         true});
     return *engine::TemplateRegistry::Find(kName);
 }
+
+namespace {
 
 EndGameNoodle* AddStrands(GameObject& head) {
     GameObject* strands = GameObject::Create("Strands", head.transform());

@@ -17,7 +17,8 @@
 
 namespace engine {
 class Transform;
-}
+struct Template;
+}  // namespace engine
 class EndGameHead;
 
 namespace content {
@@ -31,5 +32,9 @@ inline constexpr float kStrandBase = -0.3f;  // below the mouth, inside the head
 
 EndGameHead* BuildEndGameHead(engine::Transform* spot, engine::Vector3 localPosition,
                               engine::Vector3 localEuler);
+
+inline constexpr int kStaticNoodleKinds = 4;
+const engine::Template& StaticNoodleTemplate(int kind);
+const engine::Template& HeartEffectTemplate();
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/EndGameHeadParts.h"
+#include "content/GateTemplates.h"
 #include "content/Looks.h"
 #include "content/SoundCue.h"
 #include "engine/bones/SpringChain.h"
@@ -76,12 +78,23 @@ const engine::Template& ProjectileTemplate() {
     return *engine::TemplateRegistry::Find(kProjectileTemplate);
 }
 
+// Effects are pooled by their template's name (services/PooledEffects.h), with room for what a busy
+// moment shows at once: a splash per hit on a gate and a heart per noodle eaten live 2.5 s; piled noodles
+// stay until the level ends. A pool that runs short grows, and keeps what it grew for the next level.
 std::vector<Orv::SourceObjects> GamePools() {
-    Orv::SourceObjects projectiles;
-    projectiles.ID = GunShooting::PROJECTILE_POOL_ID;
-    projectiles.SourcePrefab = &ProjectileTemplate();
-    projectiles.MinNumberOfObject = 16;
-    return {projectiles};
+    auto pool = [](std::string id, const engine::Template& prefab, int count) {
+        Orv::SourceObjects entry;
+        entry.ID = std::move(id);
+        entry.SourcePrefab = &prefab;
+        entry.MinNumberOfObject = count;
+        return entry;
+    };
+    std::vector<Orv::SourceObjects> pools{pool(GunShooting::PROJECTILE_POOL_ID, ProjectileTemplate(), 16)};
+    pools.push_back(pool(GateSplashTemplate().name, GateSplashTemplate(), 24));
+    pools.push_back(pool(HeartEffectTemplate().name, HeartEffectTemplate(), 24));
+    for (int kind = 0; kind < kStaticNoodleKinds; ++kind)
+        pools.push_back(pool(StaticNoodleTemplate(kind).name, StaticNoodleTemplate(kind), 16));
+    return pools;
 }
 
 }  // namespace content

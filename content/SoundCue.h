@@ -13,10 +13,13 @@
 
 class SoundCue : public engine::Component {
   public:
+    // The listener holds only the cue and the clip's place in it, so a pooled object that comes and goes
+    // subscribes without allocating.
     template <class... Args>
     SoundCue& On(engine::Event<Args...>& event, std::string clip) {
-        hooks_.push_back([&event, clip = std::move(clip)](engine::Subscriptions& subs) {
-            subs.Listen(event, [clip](Args...) { GameSounds::Play(clip); });
+        clips_.push_back(std::move(clip));
+        hooks_.push_back([this, &event, index = clips_.size() - 1](engine::Subscriptions& subs) {
+            subs.Listen(event, [this, index](Args...) { GameSounds::Play(clips_[index]); });
         });
         if (active_) hooks_.back()(subs_);
         return *this;
@@ -32,6 +35,7 @@ class SoundCue : public engine::Component {
     }
 
   private:
+    std::vector<std::string> clips_;
     std::vector<std::function<void(engine::Subscriptions&)>> hooks_;
     bool active_ = false;
     engine::Subscriptions subs_;

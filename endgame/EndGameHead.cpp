@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "gun/Projectile.h"
+#include "services/PooledEffects.h"
 
 using engine::Random;
 using engine::Vector2;
@@ -33,7 +34,8 @@ void EndGameHead::EatNoodle() {
 void EndGameHead::CreateStaticNoodle() {
     const auto index = static_cast<size_t>(Random::Range(0, kStaticNoodleChoices));
     if (!NoodlesParent || index >= StaticNoodles.size() || !StaticNoodles[index]) return;
-    engine::Transform* noodle = engine::Instantiate(*StaticNoodles[index], NoodlesParent)->transform();
+    engine::Transform* noodle = TakeEffect(*StaticNoodles[index], NoodlesParent)->transform();
+    noodle->SetLocalScale(Vector3::zero());  // grows from nothing, as the template starts
     const Vector2 u = Random::insideUnitCircle();
     const Vector3 p = NoodlesParent->localPosition();
     noodle->SetLocalPosition({kPileRadius * u.x + p.x, p.y, kPileRadius * u.y + p.z});
@@ -45,11 +47,11 @@ void EndGameHead::CreateStaticNoodle() {
 void EndGameHead::CreateEffect() {
     if (!HeartEffect || !EffectParent) return;
     // Made in the world first, so it keeps the template's own orientation and scale under the parent.
-    engine::GameObject* effect = engine::Instantiate(*HeartEffect);
+    engine::GameObject* effect = TakeEffect(*HeartEffect, nullptr);
     effect->transform()->SetParent(EffectParent, true);
     const float r = Random::Range(kEffectRadiusMin, kEffectRadiusMax);
     const Vector2 u = Random::insideUnitCircle();
     effect->transform()->SetLocalPosition({r * u.x, r * u.y, 0.0f});
     if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-    Destroy(effect, kEffectLifetime);
+    ReleaseEffect(effect, kEffectLifetime);
 }

@@ -2,6 +2,8 @@
 // The head at the end of the track that eats noodles: every projectile that flies into its trigger (the
 // projectile flies on) and every bottle a platform delivers. Each noodle eaten is counted, piled under
 // NoodlesParent and greeted by a heart effect. Reached by others through its single Instance().
+// Piled noodles and hearts are taken from the pool (hearts go back after kEffectLifetime, the pile when the
+// level ends) rather than made and destroyed during play; they look the same.
 #include <vector>
 
 #include "core/ComponentSingleton.h"

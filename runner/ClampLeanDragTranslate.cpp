@@ -27,7 +27,7 @@ void ClampLeanDragTranslate::Update() {
     engine::Transform* t = transform();
     const Vector3 oldPosition = t->localPosition();
 
-    const std::vector<engine::Finger> fingers = Use.UpdateAndGetFingers();
+    const std::vector<engine::Finger>& fingers = Use.UpdateAndGetFingers();
     const Vector2 delta = engine::Gestures::GetScreenDelta(fingers);
 
     const bool onCanvas = dynamic_cast<engine::RectTransform*>(t) != nullptr;

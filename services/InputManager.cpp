@@ -45,15 +45,7 @@ void InputManager::Update() {
     for (const engine::Touch& touch : touches)
         if (touch.phase == engine::TouchPhase::Began) OnTouch.Raise(input.touchCount());
 
-    // A frame without a press or a release changes nothing below (a held pointer only matters to swipes
-    // that trigger at their minimum length, or to a swipe still to be cleared), so it skips the costly
-    // question of what the pointer is over.
-    bool edge = input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
-    for (const engine::Touch& touch : touches)
-        edge = edge ||
-               (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Stationary);
-    if (!edge && !triggerSwipeAtMinLength && swipeDirection == Swipe::None) return;
-
+    if (!CanActThisFrame()) return;
     // Nothing that lands on the UI counts as play input, and before the UI scene is there nothing counts:
     // a press then would start a level that does not exist yet.
     if (!engine::UIEventSystem::current() || engine::EventSystem::IsPointerOverGameObject(-1)) return;
@@ -77,6 +69,19 @@ void InputManager::Update() {
 
     DetectSwipe();
     OnTapHoldInput();
+}
+
+// The rest of a frame acts only on a press or release of the pointer or the first finger, or on swipe state
+// that a frame without them still changes (a direction to clear, or swipes that fire at their minimum
+// length). Any other frame would change nothing past the UI test, so it skips the test too.
+bool InputManager::CanActThisFrame() const {
+    const engine::InputState& input = world().input();
+    if (input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) return true;
+    if (input.touchCount() > 0) {
+        const engine::TouchPhase phase = input.GetTouch(0).phase;
+        if (phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Ended) return true;
+    }
+    return triggerSwipeAtMinLength || swipeDirection != Swipe::None;
 }
 
 void InputManager::OnTapHoldInput() {

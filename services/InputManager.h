@@ -84,6 +84,7 @@ class InputManager : public Utilities::Singleton<InputManager> {
     static inline engine::Vector2 secondPressPos;
 
   private:
+    bool CanActThisFrame() const;
     void DetectSwipe();
     bool GetTouchInput();
     bool GetMouseInput();

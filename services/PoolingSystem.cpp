@@ -1,6 +1,7 @@
 #include "services/PoolingSystem.h"
 
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
 #include "services/IPoolable.h"
 #include "services/PoolObject.h"
 
@@ -61,7 +62,7 @@ engine::GameObject* PoolingSystem::Take(Orv::SourceObjects& entry, bool byId) {
     return clone;
 }
 
-engine::GameObject* PoolingSystem::InstantiateAPS(const std::string& Id) {
+engine::GameObject* PoolingSystem::InstantiateAPS(std::string_view Id) {
     for (Orv::SourceObjects& entry : SourceObjects) {
         if (entry.ID != Id) continue;
         if (engine::GameObject* clone = Take(entry, true)) return clone;
@@ -69,13 +70,13 @@ engine::GameObject* PoolingSystem::InstantiateAPS(const std::string& Id) {
     return nullptr;
 }
 
-engine::GameObject* PoolingSystem::InstantiateAPS(const std::string& iD, engine::Vector3 position) {
+engine::GameObject* PoolingSystem::InstantiateAPS(std::string_view iD, engine::Vector3 position) {
     engine::GameObject* clone = InstantiateAPS(iD);
     if (clone) clone->transform()->SetPosition(position);
     return clone;
 }
 
-engine::GameObject* PoolingSystem::InstantiateAPS(const std::string& iD, engine::Vector3 position,
+engine::GameObject* PoolingSystem::InstantiateAPS(std::string_view iD, engine::Vector3 position,
                                                   engine::Quaternion rotation) {
     engine::GameObject* clone = InstantiateAPS(iD);
     if (clone) clone->transform()->SetPositionAndRotation(position, rotation);
@@ -99,6 +100,10 @@ engine::GameObject* PoolingSystem::InstantiateAPS(const engine::Template* source
 
 void PoolingSystem::DestroyAPS(engine::GameObject* clone) {
     if (!clone || clone->isDestroying()) return;
+    // Returned now, it owes nothing to an earlier timed return, which would otherwise take it back from
+    // whoever it is handed to next.
+    for (TimedReturn& pending : timedReturns_)
+        if (pending.clone.get() == clone) pending.clone.reset();
     engine::Transform* pool = transform();
     clone->transform()->SetPositionAndRotation(pool->position(), pool->rotation());
     clone->transform()->SetLocalScale(engine::Vector3::one());
@@ -108,13 +113,25 @@ void PoolingSystem::DestroyAPS(engine::GameObject* clone) {
 }
 
 void PoolingSystem::DestroyAPS(engine::GameObject* clone, float waitTime) {
-    if (!clone) return;
-    StartRoutine(ReturnAfter(engine::Ref<engine::GameObject>(clone), waitTime));
+    if (!clone || !isActiveAndEnabled()) return;
+    timedReturns_.push_back(
+        {engine::Ref<engine::GameObject>(clone), world().time().timeAsDouble() + waitTime});
 }
 
-engine::Routine PoolingSystem::ReturnAfter(engine::Ref<engine::GameObject> clone, float waitTime) {
-    co_await engine::WaitSeconds{waitTime};
-    if (engine::GameObject* go = clone.get()) DestroyAPS(go);
+// Due as a routine waiting that long would be: within a microsecond of its time.
+void PoolingSystem::Update() {
+    const double now = world().time().timeAsDouble() + 1e-6;
+    size_t kept = 0;
+    for (size_t i = 0; i < timedReturns_.size(); ++i) {
+        if (timedReturns_[i].at > now) {
+            if (kept != i) timedReturns_[kept] = std::move(timedReturns_[i]);
+            ++kept;
+            continue;
+        }
+        const engine::Ref<engine::GameObject> clone = std::move(timedReturns_[i].clone);
+        if (engine::GameObject* go = clone.get()) DestroyAPS(go);
+    }
+    timedReturns_.resize(kept);
 }
 
 engine::AudioSource* PoolingSystem::GetAudioSource() {

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/render/ParticleSystem.h"
+#include "services/PooledEffects.h"
 #include "track/GateEvents.h"
 
 void GateEffect::OnActivate() {
@@ -11,7 +12,7 @@ void GateEffect::OnActivate() {
 
 void GateEffect::ImpactEffect() {
     if (!SplashEffect) return;
-    engine::GameObject* splash = engine::Instantiate(*SplashEffect, transform());
+    engine::GameObject* splash = TakeEffect(*SplashEffect, transform());
     // Keeps the template's own world orientation and scale, whatever the gate's are.
     splash->transform()->SetRotation(engine::Quaternion::identity());
     const engine::Vector3 parentScale = transform()->lossyScale();
@@ -20,5 +21,5 @@ void GateEffect::ImpactEffect() {
                                         parentScale.z != 0 ? 1 / parentScale.z : 1});
     splash->transform()->SetLocalPosition({0, 1, 0});
     if (auto* particles = splash->GetComponent<engine::ParticleSystem>()) particles->Play();
-    engine::Object::Destroy(splash, SPLASH_LIFETIME);
+    ReleaseEffect(splash, SPLASH_LIFETIME);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The splash of noodle sauce on every projectile hit: a particle effect a metre above the gate's foot,
-// gone after SPLASH_LIFETIME seconds.
+// gone after SPLASH_LIFETIME seconds. The splash is taken from the pool and handed back then, rather than
+// made and destroyed each time; it looks the same.
 #include "engine/event/Subscriptions.h"
 #include "engine/object/Component.h"
 

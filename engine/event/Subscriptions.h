@@ -51,26 +51,37 @@ class Subscriptions {
     // Removes every listener added since the last Clear, newest first.
     void Clear() {
         while (!removers_.empty()) {
-            std::function<void()> remove = std::move(removers_.back());
+            const Remover r = std::move(removers_.back());
             removers_.pop_back();
-            remove();
+            if (!r.ownerLife || r.ownerLife->object) r.remove(r.event, r.token);
         }
     }
     bool empty() const { return removers_.empty(); }
 
   private:
+    // Plain data, so that keeping one allocates nothing once the list has grown.
+    struct Remover {
+        void (*remove)(void* event, ListenerToken token);
+        void* event;
+        ListenerToken token;
+        std::shared_ptr<detail::Life> ownerLife;  // the event's owner, for events that are members of one
+    };
+
+    template <class... Args>
+    static void RemoveFrom(void* event, ListenerToken token) {
+        static_cast<Event<Args...>*>(event)->RemoveListener(token);
+    }
     template <class... Args>
     void Keep(Event<Args...>& event, ListenerToken token) {
-        removers_.push_back([&event, token] { event.RemoveListener(token); });
+        removers_.push_back({&RemoveFrom<Args...>, &event, token, nullptr});
     }
     template <class Owner, class... Args>
     void Keep(Owner* owner, Event<Args...> Owner::*member, ListenerToken token) {
-        removers_.push_back([ref = Ref<Owner>(owner), member, token] {
-            if (Owner* o = ref.get()) (o->*member).RemoveListener(token);
-        });
+        removers_.push_back(
+            {&RemoveFrom<Args...>, &(owner->*member), token, static_cast<const Object*>(owner)->life()});
     }
 
-    std::vector<std::function<void()>> removers_;
+    std::vector<Remover> removers_;
 };
 
 }  // namespace engine

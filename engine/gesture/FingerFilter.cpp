@@ -43,7 +43,7 @@ void FingerFilter::RemoveFinger(const Finger& finger) {
     manual_.erase(std::remove(manual_.begin(), manual_.end(), finger.serial), manual_.end());
 }
 
-std::vector<Finger> FingerFilter::UpdateAndGetFingers(bool ignoreUpFingers) {
+const std::vector<Finger>& FingerFilter::UpdateAndGetFingers(bool ignoreUpFingers) {
     const auto& all = World::Current().GetSystem<GestureSystem>().fingers();
     // Hand-added fingers that have lifted and gone are forgotten.
     manual_.erase(std::remove_if(manual_.begin(), manual_.end(),
@@ -52,7 +52,8 @@ std::vector<Finger> FingerFilter::UpdateAndGetFingers(bool ignoreUpFingers) {
                                                          [&](const Finger& f) { return f.serial == s; });
                                  }),
                   manual_.end());
-    std::vector<Finger> out;
+    std::vector<Finger>& out = passed_;
+    out.clear();
     const GestureSelectable* selectable = RequiredSelectable.get();
     // A required selectable that has been destroyed selects nothing any more.
     if (hadSelectable_ && !selectable) return out;

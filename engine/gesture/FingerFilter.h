@@ -33,11 +33,13 @@ class FingerFilter {
     void RemoveFinger(const Finger& finger);
     void RemoveAllFingers() { manual_.clear(); }
 
-    // The fingers that pass this frame, lifting ones included unless asked otherwise.
-    std::vector<Finger> UpdateAndGetFingers(bool ignoreUpFingers = false);
+    // The fingers that pass this frame, lifting ones included unless asked otherwise. The list is the
+    // filter's own, refilled by the next call, so asking every frame allocates nothing.
+    const std::vector<Finger>& UpdateAndGetFingers(bool ignoreUpFingers = false);
 
   private:
     std::vector<std::uint64_t> manual_;  // finger serials
+    std::vector<Finger> passed_;
     bool hadSelectable_ = false;
 };
 

@@ -6,8 +6,10 @@
 //   -> AfterUpdate;
 //   OnDeactivate on deactivation and before OnDestroyed.
 #include <functional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -34,6 +36,19 @@ class Component : public Object {
     bool isActiveAndEnabled() const { return active_; }
     // True once Destroy has been requested (the object still exists until the end of the frame).
     bool isDestroying() const { return destroying_; }
+
+    // This component as a T (its own class, a base or an interface of it), or nullptr.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_base_of_v<T, Component>)
+            return this;
+        else
+            return componentType_ ? componentType_->Cast<T>(this) : dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -76,6 +91,7 @@ class Component : public Object {
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
+    ComponentType* componentType_ = nullptr;  // of its concrete class, set when it is added
     bool enabled_ = true;
     bool created_ = false;  // OnCreate has run
     bool started_ = false;  // BeforeFirstFrame has run

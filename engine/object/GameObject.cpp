@@ -42,6 +42,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->active_ = old->active_;
     transform_ = t.get();
     components_[0] = std::move(t);
+    transform_->ParentChanged();
 }
 
 // Component members that need the full GameObject.

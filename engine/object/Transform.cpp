@@ -18,10 +18,33 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    Moved();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    WorldChanged();
+}
+
+// Stops at transforms already stale: everything below them is stale too.
+void Transform::MarkWorldStale() {
+    worldStale_ = true;
+    ++worldVersion_;
+    for (Transform* c : children_)
+        if (!c->worldStale_) c->MarkWorldStale();
+}
+
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->EnsureWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -33,15 +56,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    WorldChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
-        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                       ps.z != 0 ? ws.z / ps.z : ws.z};
+        SetLocalScale(
+            {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     }
-    Moved();
+    if (layoutPending_ && parent_) parent_->MarkLayoutPending();
+    ParentChanged();
     world().OnParentChanged(gameObject());
+}
+
+// A flagged transform has flagged ancestors, so the walk up stops at the first one already set.
+void Transform::MarkLayoutPending() {
+    for (Transform* t = this; t && !t->layoutPending_; t = t->parent_) t->layoutPending_ = true;
 }
 
 Transform* Transform::root() {
@@ -82,31 +112,26 @@ Transform* Transform::Find(const std::string& path) const {
     return nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    EnsureWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
-    Moved();
+    SetLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    EnsureWorld();
+    return worldScale_;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
@@ -139,13 +164,8 @@ void Transform::TakeOverFrom(Transform& old) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
-    Moved();
-}
-
-std::uint64_t Transform::placementStamp() const {
-    std::uint64_t stamp = 0;
-    for (const Transform* t = this; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
-    return stamp;
+    // Stale from the start, with every transform below it.
+    for (Transform* c : children_) c->MarkWorldStale();
 }
 
 }  // namespace engine

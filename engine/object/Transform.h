@@ -14,6 +14,10 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a GameObject within its parent. Every GameObject has exactly one, first
 // among its components.
+//
+// The world pose (matrix, rotation, lossy scale) is kept, computed when first read after a change: a
+// change marks the transform and everything below it, and a read computes it from the parent's kept pose,
+// with the same operations as walking up the chain, so the numbers are the same.
 class Transform : public Component {
   public:
     Transform() = default;
@@ -35,24 +39,20 @@ class Transform : public Component {
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
-        Moved();
+        WorldChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q;
-        Moved();
+        WorldChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
-        Moved();
+        WorldChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
-
-    // A stamp that grows whenever this transform or one above it moves, turns, scales or changes parent:
-    // a reader that kept it knows the world placement is as it was while the stamp stays the same.
-    std::uint64_t placementStamp() const;
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -71,7 +71,17 @@ class Transform : public Component {
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    // Changes whenever the world pose may have changed since it was last read: a reader that keeps
+    // something computed from the pose (a physics proxy) knows when to compute it again.
+    std::uint32_t worldVersion() const {
+        EnsureWorld();
+        return worldVersion_;
+    }
+
+    Matrix4x4 localToWorldMatrix() const {
+        EnsureWorld();
+        return world_;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -84,23 +94,45 @@ class Transform : public Component {
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
+    // For the UI layout: set on every transform at or above a RectTransform that waits for layout, so a
+    // layout pass walks only down to what changed.
+    bool layoutPending() const { return layoutPending_; }
+    void SetLayoutPending(bool pending) { layoutPending_ = pending; }
+    // Sets layoutPending on this transform and every one above it.
+    void MarkLayoutPending();
+
   protected:
     // Subclasses that replace an object's Transform (RectTransform) take over the hierarchy of the old one.
     void TakeOverFrom(Transform& old);
+    // After this transform got another parent, or took another transform's place.
+    virtual void ParentChanged() {}
 
   private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    void Moved() { stamp_ = ++lastStamp_; }
+    // This transform's world pose and that of everything below it are out of date.
+    void WorldChanged() {
+        if (!worldStale_) MarkWorldStale();
+    }
+    void MarkWorldStale();
+    void EnsureWorld() const {
+        if (worldStale_) UpdateWorld();
+    }
+    void UpdateWorld() const;
 
-    static inline std::uint64_t lastStamp_ = 0;
-    std::uint64_t stamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The kept world pose. A stale transform has only stale transforms below it.
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool worldStale_ = true;
+    std::uint32_t worldVersion_ = 0;
+    bool layoutPending_ = false;
 };
 
 }  // namespace engine

@@ -81,7 +81,11 @@ void World::StepSeconds(float seconds, float frameTime) {
     while (time_.unscaledTime() < end) Step(frameTime);
 }
 
+// Components that wait inactive (a pool's clones) stay listed in creation order, so the list is walked
+// only in frames after a component was added or activated.
 void World::RunStarts() {
+    if (!startsWaiting_) return;
+    startsWaiting_ = false;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (!c) continue;
@@ -160,6 +164,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     go->activeInHierarchy_ = active && (!parent || parent->gameObject()->activeInHierarchy_);
     auto t = std::make_unique<Transform>();
     t->gameObject_ = go;
+    t->componentType_ = &ComponentType::Of<Transform>();
     t->created_ = true;
     t->active_ = go->activeInHierarchy_;
     go->transform_ = t.get();
@@ -198,6 +203,7 @@ void World::OnComponentAttached(Component* c) {
     afterUpdateList_.push_back(c);
     c->startSlot_ = static_cast<int>(pendingStart_.size());
     pendingStart_.push_back(c);
+    startsWaiting_ = true;
     if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
 
@@ -210,6 +216,7 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->active_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
         c->active_ = true;
+        if (!c->started_) startsWaiting_ = true;
         Guard(c, "OnActivate", [c] { c->OnActivate(); });
     }
 }
@@ -221,35 +228,61 @@ void World::DeactivateComponent(Component* c) {
     Guard(c, "OnDeactivate", [c] { c->OnDeactivate(); });
 }
 
+// The walks visit what was there when they reached an object, held as handles on a shared stack, so a
+// handler that changes the tree (or walks another one) neither breaks the walk nor is met destroyed. The
+// stack is the World's own: a walk that nests pushes above the outer one, and activating and deactivating
+// allocate nothing once it has grown.
+size_t World::PushWalk(GameObject* go, bool components, bool children) {
+    const size_t base = walk_.size();
+    if (components)
+        for (const auto& c : go->components_) walk_.emplace_back(c.get());
+    if (children)
+        for (Transform* child : go->transform_->children_) walk_.emplace_back(child);
+    return base;
+}
+
 void World::ActivateTree(GameObject* go) {
     Ref<GameObject> self(go);
     go->activeInHierarchy_ = true;
-    for (auto& c : SnapshotComponents(*go)) {
-        if (!self || !go->activeInHierarchy_) return;
-        if (c) ActivateComponent(c.get());
+    // The components first; the children as they are once the components have been activated.
+    const size_t base = PushWalk(go, true, false);
+    for (size_t i = base, end = walk_.size(); i < end; ++i) {
+        if (!self || !go->activeInHierarchy_) break;
+        if (Component* c = walk_[i].get()) ActivateComponent(c);
     }
-    for (auto& child : Snapshot(go->transform_->children_)) {
-        if (!self || !go->activeInHierarchy_) return;
+    walk_.resize(base);
+    if (!self || !go->activeInHierarchy_) return;
+    PushWalk(go, false, true);
+    for (size_t i = base, end = walk_.size(); i < end; ++i) {
+        if (!self || !go->activeInHierarchy_) break;
+        auto* child = static_cast<Transform*>(walk_[i].get());
         if (!child || child->parent_ != go->transform_) continue;
         GameObject* cg = child->gameObject();
         if (cg->activeSelf_ && !cg->activeInHierarchy_) ActivateTree(cg);
     }
+    walk_.resize(base);
 }
 
 void World::DeactivateTree(GameObject* go) {
     Ref<GameObject> self(go);
     // Children first, then the object itself.
-    for (auto& child : Snapshot(go->transform_->children_)) {
-        if (!self) return;
+    const size_t base = PushWalk(go, false, true);
+    const size_t end = walk_.size();
+    for (size_t i = base; i < end && self; ++i) {
+        auto* child = static_cast<Transform*>(walk_[i].get());
         if (!child || child->parent_ != go->transform_) continue;
         if (child->gameObject()->activeInHierarchy_) DeactivateTree(child->gameObject());
     }
+    walk_.resize(base);
     if (!self) return;
     go->activeInHierarchy_ = false;
-    for (auto& c : SnapshotComponents(*go)) {
-        if (!self || go->activeInHierarchy_) return;
-        if (c) DeactivateComponent(c.get());
+    PushWalk(go, true, false);
+    const size_t last = walk_.size();
+    for (size_t i = base; i < last; ++i) {
+        if (!self || go->activeInHierarchy_) break;
+        if (Component* c = walk_[i].get()) DeactivateComponent(c);
     }
+    walk_.resize(base);
 }
 
 void World::SetActive(GameObject* go, bool value) {
@@ -274,20 +307,16 @@ void World::SetEnabled(Component* c, bool value) {
     }
 }
 
+// A child lives in its parent's scene.
+void World::SetSceneOfTree(Transform* t, int sceneHandle) {
+    t->gameObject()->sceneHandle_ = sceneHandle;
+    for (Transform* c : t->children_) SetSceneOfTree(c, sceneHandle);
+}
+
 void World::OnParentChanged(GameObject* go) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnParentChanged(*go);
     Transform* parent = go->transform_->parent_;
-    if (parent) {
-        // A child lives in its parent's scene.
-        int scene = parent->gameObject()->sceneHandle_;
-        std::vector<Transform*> stack{go->transform_};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->gameObject()->sceneHandle_ = scene;
-            for (Transform* c : t->children_) stack.push_back(c);
-        }
-    }
+    if (parent) SetSceneOfTree(go->transform_, parent->gameObject()->sceneHandle_);
     bool shouldBeActive = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (shouldBeActive && !go->activeInHierarchy_)
         ActivateTree(go);

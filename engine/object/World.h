@@ -86,6 +86,8 @@ public:
     void DestroySceneObjects(int sceneHandle);
 
 private:
+    size_t PushWalk(GameObject* go, bool components, bool children);
+    static void SetSceneOfTree(Transform* t, int sceneHandle);
     void ActivateTree(GameObject* go);
     void DeactivateTree(GameObject* go);
     void ActivateComponent(Component* c);
@@ -112,12 +114,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t liveObjects_ = 0;
-    std::vector<Component*> behaviours_;     // every non-Transform component, creation order
+    std::vector<Component*> behaviours_;  // every non-Transform component, creation order
     // Per-phase lists in creation order; a component leaves one when it turns out not to override it.
     std::vector<Component*> updateList_;
     std::vector<Component*> physicsList_;
     std::vector<Component*> afterUpdateList_;
-    std::vector<Component*> pendingStart_;   // waiting for BeforeFirstFrame
+    std::vector<Component*> pendingStart_;  // waiting for BeforeFirstFrame
+    std::vector<Ref<Component>> walk_;      // what the activation walks under way will visit
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {
         Ref<Object> target;
@@ -125,6 +128,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     bool needsCompact_ = false;
+    bool startsWaiting_ = false;  // a component was added or activated since the last RunStarts
     bool shuttingDown_ = false;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -65,8 +65,7 @@ Vector3 Collider::ClosestPoint(Vector3 worldPoint) const {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->isActiveAndEnabled())
-                return body;
+            if (auto* body = c->As<Rigidbody>(); body && body->isActiveAndEnabled()) return body;
     return nullptr;
 }
 

@@ -2,7 +2,8 @@
 // Colliders register with the World's physics while they are active and enabled. A trigger reports
 // overlaps; a solid collider stops dynamic bodies. A collider belongs to the nearest Rigidbody on its
 // object or a parent (attachedRigidbody); a pair counts only when at least one side has one. The physics
-// reads a collider's shape afresh each step, so setters only store.
+// reads a collider's shape again each step when it or its transform changed (shapeVersion, and the
+// transform's worldVersion), so setters only store and count.
 #include <cstdint>
 
 #include "engine/math/Bounds.h"
@@ -20,7 +21,7 @@ class Collider : public Component {
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool v) {
         isTrigger_ = v;
-        Reshaped();
+        ShapeChanged();
     }
     // World-space axis-aligned bounds.
     Bounds bounds() const;
@@ -30,19 +31,20 @@ class Collider : public Component {
     Rigidbody* attachedRigidbody() const;
     // The collider in world space, from its transform as it is now.
     virtual Shape WorldShape() const = 0;
-    // Grows whenever the trigger flag or the shape's own settings change (not its transform).
-    std::uint64_t shapeStamp() const { return shapeStamp_; }
 
     void OnActivate() override;
     void OnDeactivate() override;
 
+    // Changes with every setter call.
+    std::uint32_t shapeVersion() const { return shapeVersion_; }
+
   protected:
-    void Reshaped() { ++shapeStamp_; }
+    void ShapeChanged() { ++shapeVersion_; }
 
   private:
     friend class PhysicsWorld;
+    std::uint32_t shapeVersion_ = 0;
     bool isTrigger_ = false;
-    std::uint64_t shapeStamp_ = 0;
     int proxy_ = -1;  // slot in the physics world while registered
 };
 
@@ -51,12 +53,12 @@ class BoxCollider : public Collider {
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) {
         center_ = c;
-        Reshaped();
+        ShapeChanged();
     }
     Vector3 size() const { return size_; }
     void SetSize(Vector3 s) {
         size_ = s;
-        Reshaped();
+        ShapeChanged();
     }
     Shape WorldShape() const override;
 
@@ -70,12 +72,12 @@ class SphereCollider : public Collider {
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) {
         center_ = c;
-        Reshaped();
+        ShapeChanged();
     }
     float radius() const { return radius_; }
     void SetRadius(float r) {
         radius_ = r;
-        Reshaped();
+        ShapeChanged();
     }
     Shape WorldShape() const override;
 
@@ -89,22 +91,22 @@ class CapsuleCollider : public Collider {
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) {
         center_ = c;
-        Reshaped();
+        ShapeChanged();
     }
     float radius() const { return radius_; }
     void SetRadius(float r) {
         radius_ = r;
-        Reshaped();
+        ShapeChanged();
     }
     float height() const { return height_; }
     void SetHeight(float h) {
         height_ = h;
-        Reshaped();
+        ShapeChanged();
     }
     int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
     void SetDirection(int d) {
         direction_ = d < 0 || d > 2 ? 1 : d;
-        Reshaped();
+        ShapeChanged();
     }
     Shape WorldShape() const override;
 

@@ -69,7 +69,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     boxes_[slot] = BroadphaseBox{};
     freeSlots_.push_back(c->proxy_);
     c->proxy_ = -1;
-    boxesStale_ = true;
+    // The broadphase may keep the freed slot's old box until the next step: queries skip free slots, and
+    // a slot taken again is brought up to date as a new registration.
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody* b) {
@@ -138,23 +139,27 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
+// A proxy whose collider and transform are as they were when it was last read keeps its shape and box.
 void PhysicsWorld::SyncProxies() {
-    for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) SyncProxy(i, findBodies_);
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        if (!p.collider) continue;
+        const Transform* t = p.collider->transform();
+        if (!findBodies_ && p.transform == t && p.transformVersion == t->worldVersion() &&
+            p.shapeVersion == p.collider->shapeVersion())
+            continue;
+        SyncProxy(i, findBodies_);
+    }
     findBodies_ = false;
     registered_.clear();
 }
 
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     Proxy& p = proxies_[slot];
-    const std::uint64_t placement = p.collider->transform()->placementStamp();
-    const std::uint64_t shape = p.collider->shapeStamp();
-    // Most colliders of a level never move: their shape and bounds stand as they were.
-    if (!findBody && p.synced && placement == p.placementStamp && shape == p.shapeStamp) return;
-    p.synced = true;
-    p.placementStamp = placement;
-    p.shapeStamp = shape;
     if (findBody) p.body = p.collider->attachedRigidbody();
+    p.transform = p.collider->transform();
+    p.transformVersion = p.transform->worldVersion();
+    p.shapeVersion = p.collider->shapeVersion();
     p.trigger = p.collider->isTrigger();
     p.shape = p.collider->WorldShape();
     p.alignedBox = p.shape.kind == ShapeKind::Box && p.shape.IsAxisAligned();
@@ -350,15 +355,20 @@ void PhysicsWorld::Call(Kind kind, Component& receiver, bool sideB, const PairEv
             World::Guard(&receiver, "OnTriggerEntered", [&] { receiver.OnTriggerEntered(otherCollider); });
             break;
         case Kind::Collided: {
-            Collision c;
+            // One Collision per delivery under way (a handler may step the world again), kept for reuse.
+            if (collisionDepth_ == collisionScratch_.size())
+                collisionScratch_.push_back(std::make_unique<Collision>());
+            Collision& c = *collisionScratch_[collisionDepth_++];
             c.collider = otherCollider;
             c.rigidbody = other.body;
             c.gameObject = otherCollider->gameObject();
             c.relativeVelocity = sideB ? collision->velocityB - collision->velocityA
                                        : collision->velocityA - collision->velocityB;
+            c.contacts.clear();
             c.contacts.push_back(
                 {collision->contact.point, sideB ? -collision->contact.normal : collision->contact.normal});
             World::Guard(&receiver, "OnCollided", [&] { receiver.OnCollided(c); });
+            --collisionDepth_;
             break;
         }
     }

@@ -36,6 +36,7 @@ class Collider;
 class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 class PhysicsWorld final : public WorldSystem {
@@ -107,10 +108,10 @@ class PhysicsWorld final : public WorldSystem {
         bool trigger = false;
         bool alignedBox = false;  // an unturned box: its bounds are its shape
         Shape shape;
-        // What the shape was made from, so a collider that has not moved is not worked out again.
-        bool synced = false;
-        std::uint64_t placementStamp = 0;
-        std::uint64_t shapeStamp = 0;
+        // What the shape was read from: unchanged, the proxy is not read again.
+        const Transform* transform = nullptr;
+        std::uint32_t transformVersion = 0;
+        std::uint32_t shapeVersion = 0;
     };
     struct Pair {
         PairEvent sides;
@@ -153,6 +154,8 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> pairs_, current_, previous_;
     std::vector<int> near_;
+    std::vector<std::unique_ptr<Collision>> collisionScratch_;
+    size_t collisionDepth_ = 0;
     Events events_;
     Stats stats_;
 };

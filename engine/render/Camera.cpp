@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -10,38 +12,39 @@
 namespace engine {
 
 namespace {
-std::vector<Ref<Camera>>& Registry() {
-    static std::vector<Ref<Camera>> cameras;
+// Every camera from its construction to its destruction, whatever its World or state.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
     return cameras;
 }
 }  // namespace
 
-void Camera::OnActivate() {
-    Registry().push_back(this);
+Camera::Camera() {
+    AllCameras().push_back(this);
 }
 
-void Camera::OnDeactivate() {
-    auto& r = Registry();
-    r.erase(
-        std::remove_if(r.begin(), r.end(), [this](const Ref<Camera>& c) { return !c || c.get() == this; }),
-        r.end());
+Camera::~Camera() {
+    auto& all = AllCameras();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+// The same answer as searching the World's objects in creation order: instance ids grow with creation,
+// so the object made first, and on it the component added first, has the lowest ids.
 Camera* Camera::main() {
     World* w = World::TryCurrent();
     if (!w) return nullptr;
-    Camera* first = nullptr;
-    for (const Ref<Camera>& ref : Registry()) {
-        Camera* c = ref.get();
-        if (!c || &c->world() != w || !c->enabled() || c->isDestroying()) continue;
+    static const std::string tag = kMainCameraTag;
+    Camera* best = nullptr;
+    for (Camera* c : AllCameras()) {
         const GameObject* go = c->gameObject();
-        if (!go->activeInHierarchy() || go->isDestroying() || !go->CompareTag(kMainCameraTag)) continue;
-        // Objects are kept in the order they were made, and so are instance ids.
-        if (!first || go->GetInstanceID() < first->gameObject()->GetInstanceID() ||
-            (go == first->gameObject() && c->GetInstanceID() < first->GetInstanceID()))
-            first = c;
+        if (!go || &go->world() != w || !go->activeInHierarchy() || go->isDestroying() || c->isDestroying() ||
+            !c->enabled() || !go->CompareTag(tag))
+            continue;
+        if (!best || go->GetInstanceID() < best->gameObject()->GetInstanceID() ||
+            (go == best->gameObject() && c->GetInstanceID() < best->GetInstanceID()))
+            best = c;
     }
-    return first;
+    return best;
 }
 
 Color Camera::backgroundColor() const {

@@ -19,9 +19,12 @@ struct Ray {
 class Camera : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
-    // The first active camera tagged "MainCamera" (in the order objects were made), or nullptr. Cameras
-    // register while active, so the question costs nothing however big the scene.
+    // The first active camera tagged "MainCamera", or nullptr. Asked many times a frame, so it looks
+    // through the cameras that exist, not through every object.
     static Camera* main();
+
+    Camera();
+    ~Camera() override;
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float f) { fieldOfView_ = f; }
@@ -47,9 +50,6 @@ class Camera : public Component {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Ray ScreenPointToRay(Vector2 screen) const;
-
-    void OnActivate() override;
-    void OnDeactivate() override;
 
   private:
     float fieldOfView_ = 60.0f;

@@ -9,6 +9,19 @@
 
 namespace engine {
 
+namespace {
+// Every other particle system on this object and below it, inactive ones included, without gathering
+// them first: playing an effect allocates nothing.
+template <class F>
+void ForEachOtherSystem(const ParticleSystem* self, const GameObject* go, F&& f) {
+    go->ForEachComponent<ParticleSystem>([&](ParticleSystem* p) {
+        if (p != self) f(p);
+    });
+    for (const Transform* child : go->transform()->children())
+        ForEachOtherSystem(self, child->gameObject(), f);
+}
+}  // namespace
+
 void ParticleSystem::OnActivate() {
     if (!awoken_) {
         awoken_ = true;
@@ -25,8 +38,7 @@ void ParticleSystem::Play(bool withChildren) {
     awoken_ = true;  // a system played before its first activation does not start again on it
     if (emitter_.burst > 0) Emit(emitter_.burst);
     if (withChildren)
-        for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-            if (child != this) child->Play(false);
+        ForEachOtherSystem(this, gameObject(), [](ParticleSystem* child) { child->Play(false); });
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {

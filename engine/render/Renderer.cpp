@@ -45,7 +45,7 @@ std::shared_ptr<Material> Renderer::material() {
     return materials_[0];
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::materials() {
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     for (auto& m : materials_) m = OwnInstanceOf(m);
     return materials_;
 }

@@ -28,8 +28,8 @@ class Renderer : public Component {
     std::shared_ptr<Material> material();
     // Assigns `m` to slot 0.
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
-    // Own instances of every slot, cloning the shared ones on first call.
-    std::vector<std::shared_ptr<Material>> materials();
+    // Own instances of every slot, cloning the shared ones on first call. Valid until the slots change.
+    const std::vector<std::shared_ptr<Material>>& materials();
     void SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
         SetSharedMaterials(std::move(materials));
     }

@@ -1,8 +1,10 @@
 #include "engine/sdk/Culture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace engine::sdk {
 
@@ -75,36 +77,45 @@ std::optional<UtcDateTime> Culture::ParseUtcStamp(std::string_view s) {
     return UtcDateTime(MakeLocalDateTime(y, mo, d, h, mi, se).time_since_epoch());
 }
 
+// Works in place on the printed digits: a label that shows a rolling count formats every frame.
 std::string Culture::FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return FormatGeneral(value);
-    if (decimals < 0) decimals = 0;
+    constexpr int kPrinted = 80;  // fraction digits printed
+    decimals = std::clamp(decimals, 0, kPrinted);
     // glibc prints the exact binary value; round that decimal expansion half away from zero ourselves.
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.80f", std::fabs(value));
-    std::string s = buf;
-    size_t point = s.find('.');
-    std::string whole = s.substr(0, point);
-    std::string frac = s.substr(point + 1);
-    bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-    std::string digits = whole + frac.substr(0, static_cast<size_t>(decimals));
+    char printed[512];
+    const int length = std::snprintf(printed, sizeof printed, "%.80f", std::fabs(value));
+    const int point = static_cast<int>(std::strchr(printed, '.') - printed);
+    const char* frac = printed + point + 1;
+    const bool roundUp = decimals < length - point - 1 && frac[decimals] >= '5';
+    // digits[1..]: the whole part and the kept fraction; digits[0] takes a carry out of the top.
+    char digits[512];
+    int count = 0;
+    digits[count++] = '0';
+    for (int i = 0; i < point; ++i) digits[count++] = printed[i];
+    for (int i = 0; i < decimals; ++i) digits[count++] = frac[i];
     if (roundUp) {
-        int i = static_cast<int>(digits.size()) - 1;
-        for (; i >= 0; --i) {
-            if (digits[static_cast<size_t>(i)] == '9') {
-                digits[static_cast<size_t>(i)] = '0';
+        for (int i = count - 1; i >= 0; --i) {
+            if (digits[i] == '9') {
+                digits[i] = '0';
             } else {
-                ++digits[static_cast<size_t>(i)];
+                ++digits[i];
                 break;
             }
         }
-        if (i < 0) digits.insert(digits.begin(), '1');
     }
-    size_t wholeLen = digits.size() - static_cast<size_t>(decimals);
-    std::string out = digits.substr(0, wholeLen);
-    if (decimals > 0) out += kDecimalSeparator + digits.substr(wholeLen);
-    bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    if (std::signbit(value) && !allZero) out.insert(out.begin(), '-');
-    return out;
+    const int first = digits[0] == '0' ? 1 : 0;
+    const bool allZero = std::all_of(digits + first, digits + count, [](char c) { return c == '0'; });
+    char out[520];
+    int n = 0;
+    if (std::signbit(value) && !allZero) out[n++] = '-';
+    const int wholeEnd = count - decimals;
+    for (int i = first; i < wholeEnd; ++i) out[n++] = digits[i];
+    if (decimals > 0) {
+        out[n++] = kDecimalSeparator;
+        for (int i = wholeEnd; i < count; ++i) out[n++] = digits[i];
+    }
+    return std::string(out, static_cast<size_t>(n));
 }
 
 std::string Culture::FormatGeneral(double value) {

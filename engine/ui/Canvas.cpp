@@ -20,12 +20,6 @@ std::vector<Ref<Canvas>>& Registry() {
     return canvases;
 }
 
-void SyncChildren(Transform* t) {
-    for (Transform* child : t->children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->SyncToParent();
-        SyncChildren(child);
-    }
-}
 }  // namespace
 
 void Canvas::OnActivate() {
@@ -61,7 +55,7 @@ Canvas* Canvas::rootCanvas() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->As<RectTransform>();
 }
 
 Camera* Canvas::eventCamera() const {
@@ -93,7 +87,7 @@ void Canvas::Refresh() {
             rt->SetLocalScale({sf, sf, sf});
         }
     }
-    SyncChildren(rt);
+    RectTransform::LayOutChanged(rt);
 }
 
 }  // namespace engine

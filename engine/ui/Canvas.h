@@ -2,7 +2,8 @@
 // The root of a UI tree. An overlay canvas covers the screen with one canvas unit per pixel times the
 // scale factor, so its world coordinates are screen pixels (origin bottom-left); a camera canvas sits
 // planeDistance in front of its camera and fills the view. Refresh (every frame, and on activation) sizes
-// the root from the screen and its CanvasScaler and keeps the children's anchored positions.
+// the root from the screen and its CanvasScaler and lays out the rects that changed, keeping the children's
+// anchored positions.
 #include <vector>
 
 #include "engine/object/Component.h"

@@ -9,13 +9,13 @@ CanvasGroupState EffectiveCanvasGroupState(const Transform* t) {
     CanvasGroupState s;
     for (; t; t = t->parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        t->gameObject()->ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+            if (!g->enabled()) return;
             s.alpha *= g->alpha();
             s.interactable = s.interactable && g->interactable();
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
             stop = stop || g->ignoreParentGroups();
-        }
+        });
         if (stop) break;
     }
     return s;

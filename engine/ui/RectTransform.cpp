@@ -8,7 +8,7 @@
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return parent() ? parent()->As<RectTransform>() : nullptr;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -36,18 +36,21 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     const Vector2 a = anchoredPosition();
+    if (v != anchorMin_) RectChanged();
     anchorMin_ = v;
     SetAnchoredPosition(a);
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     const Vector2 a = anchoredPosition();
+    if (v != anchorMax_) RectChanged();
     anchorMax_ = v;
     SetAnchoredPosition(a);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 a = anchoredPosition();
+    if (min != anchorMin_ || max != anchorMax_) RectChanged();
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(a);
@@ -55,31 +58,53 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     const Vector2 a = anchoredPosition();
+    if (v != pivot_) RectChanged();
     pivot_ = v;
     SetAnchoredPosition(a);
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    RectChanged();
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
     const Vector2 a = anchoredPosition();
-    sizeDelta_ -= offset;
+    SetSizeDelta(sizeDelta_ - offset);
     SetAnchoredPosition(a + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
     const Vector2 a = anchoredPosition();
-    sizeDelta_ += offset;
+    SetSizeDelta(sizeDelta_ + offset);
     SetAnchoredPosition(a + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* p = parentRect();
     const Vector2 parentSize = p ? p->rect().size() : Vector2{};
+    Vector2 s = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        s.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        s.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(s);
+}
+
+void RectTransform::RectChanged() {
+    childrenNeedSync_ = true;
+    MarkLayoutPending();
+}
+
+void RectTransform::ParentChanged() {
+    needsSync_ = true;
+    // A new parent may mean a new size, and children that took over from a replaced transform need
+    // their baselines.
+    childrenNeedSync_ = true;
+    MarkLayoutPending();
 }
 
 Rect RectTransform::rect() const {
@@ -126,6 +151,31 @@ void RectTransform::SyncToParent() {
     lastReference_ = ref;
 }
 
+void RectTransform::LayOutChanged(Transform* root) {
+    if (root) LayOut(root, false, true);
+}
+
+void RectTransform::LayOut(Transform* t, bool parentRectChanged, bool isRoot) {
+    RectTransform* rt = t->As<RectTransform>();
+    bool childrenChanged = false;
+    bool stillPending = false;
+    if (rt) {
+        if (!isRoot && (parentRectChanged || rt->needsSync_)) {
+            rt->needsSync_ = false;
+            rt->SyncToParent();
+            if (rt->Stretches()) rt->childrenNeedSync_ = true;
+        }
+        // The root of a nested canvas is synced by the pass of the canvas above it.
+        stillPending = isRoot && rt->needsSync_;
+        childrenChanged = rt->childrenNeedSync_;
+        rt->childrenNeedSync_ = false;
+    }
+    if (!childrenChanged && !t->layoutPending()) return;
+    t->SetLayoutPending(stillPending);
+    for (Transform* child : t->children())
+        if (childrenChanged || child->layoutPending()) LayOut(child, childrenChanged, false);
+}
+
 GameObject* CreateUIObject(std::string name, Transform* parent, bool active) {
     GameObject* go = World::Current().CreateGameObject(std::move(name), parent, active);
     go->AddComponent<RectTransform>();
@@ -133,7 +183,7 @@ GameObject* CreateUIObject(std::string name, Transform* parent, bool active) {
 }
 
 RectTransform* RectOf(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    return go ? go->transform()->As<RectTransform>() : nullptr;
 }
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 // The local position stays the stored value (so tweens of local x or y just work); the anchored position is
 // read from it. When the parent rect changes size, Canvas::Refresh moves children so their anchored
 // positions hold: a panel anchored to the top stays at the top in landscape too.
+//
+// Layout is lazy: a rect whose size, anchors or pivot change, or that gets a new parent, flags itself and
+// the transforms above it (Transform::layoutPending), and the next layout pass (LayOutChanged, run by
+// Canvas::Refresh) walks down only the flagged branches. Positions, rotations and scales never change a
+// rect in its own space, so they need no layout.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
@@ -25,7 +30,7 @@ class RectTransform : public Transform {
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 v);
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v);
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 v);
@@ -49,10 +54,19 @@ class RectTransform : public Transform {
     RectTransform* parentRect() const;
     // Moves this rect so that its anchored position holds under the parent's current rect.
     void SyncToParent();
+    // The layout pass under `root` (not moving `root` itself): every rect whose parent rect changed since
+    // the last pass is synced to it, and every new or re-parented rect takes its baseline.
+    static void LayOutChanged(Transform* root);
 
   private:
     // The anchor reference point in the parent's local space.
     Vector2 AnchorReference() const;
+    // This rect's size or its lower corner may have changed: its children need syncing.
+    void RectChanged();
+    void ParentChanged() override;
+    // With anchors apart on an axis, the size follows the parent's.
+    bool Stretches() const { return anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y; }
+    static void LayOut(Transform* t, bool parentRectChanged, bool isRoot);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -61,6 +75,8 @@ class RectTransform : public Transform {
     Vector2 lastReference_;
     Ref<Transform> lastParent_;
     bool synced_ = false;
+    bool needsSync_ = false;         // new here or re-parented: takes its baseline at the next pass
+    bool childrenNeedSync_ = false;  // this rect changed since its children were last synced
 };
 
 // An active UI object: a GameObject whose Transform is a RectTransform.

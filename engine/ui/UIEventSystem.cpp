@@ -44,31 +44,76 @@ bool LocalPoint(const Matrix4x4& m, Vector2 point, const Camera* camera, Vector2
     return true;
 }
 
-// One walk of a canvas in draw order (depth first, children in sibling order). The combined canvas-group
-// state and the world matrix are carried down, so each object costs the same however deep it sits.
-void CollectHits(Transform* t, const Matrix4x4& parentToWorld, CanvasGroupState state, Vector2 point,
-                 const Camera* camera, Canvas* canvas, std::vector<UIRaycastResult>& drawOrder) {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) state = {};
-        state.alpha *= g->alpha();
-        state.interactable = state.interactable && g->interactable();
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
-    }
-    const Matrix4x4 m =
-        parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-    if (state.blocksRaycasts && state.alpha > 0.0f) {
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-            const RectTransform* rt = g->rectTransform();
-            Vector2 local;
-            if (!rt || !LocalPoint(m, point, camera, local) || !rt->rect().Contains(local)) continue;
-            drawOrder.push_back({g, canvas});
+// What the canvas groups from `t` up let through, as a walk of the canvas from the top would combine them:
+// a group with ignoreParentGroups starts afresh, so walking up it is the last one counted. Above the root
+// canvas the groups combine as EffectiveCanvasGroupState does.
+CanvasGroupState GroupsUpTo(const Transform* t, const Transform* canvasRoot) {
+    CanvasGroupState state;
+    for (; t; t = t->parent()) {
+        const auto& components = t->gameObject()->components();
+        for (auto c = components.rbegin(); c != components.rend(); ++c) {
+            const CanvasGroup* g = (*c)->As<CanvasGroup>();
+            if (!g || g->isDestroying() || !g->enabled()) continue;
+            state.alpha *= g->alpha();
+            state.interactable = state.interactable && g->interactable();
+            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
+            if (g->ignoreParentGroups()) return state;
         }
+        if (!state.blocksRaycasts || state.alpha <= 0.0f) return state;
+        if (t == canvasRoot) break;
     }
-    for (Transform* child : t->children()) CollectHits(child, m, state, point, camera, canvas, drawOrder);
+    if (t && t->parent()) {
+        const CanvasGroupState above = EffectiveCanvasGroupState(t->parent());
+        state.alpha *= above.alpha;
+        state.interactable = state.interactable && above.interactable;
+        state.blocksRaycasts = state.blocksRaycasts && above.blocksRaycasts;
+    }
+    return state;
+}
+
+// The active root canvas that `g` is drawn on in `world`: the first active canvas on the topmost object
+// above it (or its own) that has a canvas. nullptr when there is none.
+Canvas* RootCanvasOf(const Graphic* g, const World& world) {
+    const GameObject* top = nullptr;
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) top = t->gameObject();
+    if (!top || &top->world() != &world) return nullptr;
+    Canvas* root = nullptr;
+    top->ForEachComponent<Canvas>([&root](Canvas* c) {
+        if (!root && c->isActiveAndEnabled()) root = c;
+    });
+    return root;
+}
+
+// Whether a raycast at `point` hits `g`, and on which root canvas.
+Canvas* HitCanvas(const Graphic* g, Vector2 point, const World& world) {
+    if (!g->isActiveAndEnabled() || !g->raycastTarget() || g->isDestroying()) return nullptr;
+    const RectTransform* rt = g->rectTransform();
+    if (!rt) return nullptr;
+    Canvas* canvas = RootCanvasOf(g, world);
+    if (!canvas) return nullptr;
+    const CanvasGroupState state = GroupsUpTo(rt, canvas->transform());
+    if (!state.blocksRaycasts || !(state.alpha > 0.0f)) return nullptr;
+    Vector2 local;
+    if (!LocalPoint(rt->localToWorldMatrix(), point, canvas->eventCamera(), local) ||
+        !rt->rect().Contains(local))
+        return nullptr;
+    return canvas;
+}
+
+// Where a graphic is drawn within its canvas, compared as a sequence: the sibling indices from the canvas
+// down to its object, then its place among the object's components, counted from below zero so that an
+// object's own graphics come before everything under it. Later in this order is drawn (and hit) first.
+std::vector<int> DrawPosition(const Graphic* g, const Transform* canvasRoot) {
+    constexpr int kBeforeChildren = -(1 << 20);
+    std::vector<int> path;
+    const auto& components = g->gameObject()->components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == g) path.push_back(kBeforeChildren + static_cast<int>(i));
+    for (const Transform* t = g->transform(); t && t != canvasRoot; t = t->parent())
+        path.push_back(t->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 }  // namespace
 
@@ -87,23 +132,34 @@ std::vector<UIRaycastResult> UIEventSystem::RaycastAll(Vector2 point) const {
         if (ao != bo) return ao;
         return a->sortingOrder() > b->sortingOrder();
     });
-    std::vector<UIRaycastResult> out;
-    std::vector<UIRaycastResult> drawOrder;
-    for (Canvas* c : canvases) {
-        drawOrder.clear();
-        Transform* root = c->transform();
-        const Matrix4x4 parentToWorld =
-            root->parent() ? root->parent()->localToWorldMatrix() : Matrix4x4::identity();
-        const CanvasGroupState above =
-            root->parent() ? EffectiveCanvasGroupState(root->parent()) : CanvasGroupState{};
-        CollectHits(root, parentToWorld, above, point, c->eventCamera(), c, drawOrder);
-        out.insert(out.end(), drawOrder.rbegin(), drawOrder.rend());
+    struct Hit {
+        size_t canvasRank;
+        std::vector<int> position;
+        UIRaycastResult result;
+    };
+    std::vector<Hit> hits;
+    for (Graphic* g : Graphic::RaycastTargets()) {
+        Canvas* canvas = HitCanvas(g, point, world());
+        if (!canvas) continue;
+        const auto rank =
+            static_cast<size_t>(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
+        if (rank == canvases.size()) continue;
+        hits.push_back({rank, DrawPosition(g, canvas->transform()), {g, canvas}});
     }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.canvasRank != b.canvasRank) return a.canvasRank < b.canvasRank;
+        return a.position > b.position;
+    });
+    std::vector<UIRaycastResult> out;
+    out.reserve(hits.size());
+    for (const Hit& h : hits) out.push_back(h.result);
     return out;
 }
 
 bool UIEventSystem::IsOverUI(Vector2 point) const {
-    return !RaycastAll(point).empty();
+    for (const Graphic* g : Graphic::RaycastTargets())
+        if (HitCanvas(g, point, world())) return true;
+    return false;
 }
 
 Button* UIEventSystem::ButtonAt(Vector2 point) const {

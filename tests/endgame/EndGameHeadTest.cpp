@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "gun/Projectile.h"
+#include "services/PoolingSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -101,6 +102,39 @@ TEST_F(EndGameHeadTest, ABottleIsEatenNoodleByNoodleInOneFrame) {
 
     head_->EatNoodleBottle(0);
     EXPECT_EQ(head_->EatCount(), 3) << "a bottle worth 0 eats nothing";
+}
+
+TEST_F(EndGameHeadTest, WithAPoolHeartsAndPiledNoodlesAreTakenFromItAndHeartsGoBack) {
+    auto* pool = GameObject::Create("Pool")->AddComponent<PoolingSystem>();
+    auto entry = [](const engine::Template& prefab) {
+        Orv::SourceObjects e;
+        e.ID = prefab.name;
+        e.SourcePrefab = &prefab;
+        e.MinNumberOfObject = 2;
+        return e;
+    };
+    pool->SourceObjects.push_back(entry(content::HeartEffectTemplate()));
+    for (int kind = 0; kind < content::kStaticNoodleKinds; ++kind)
+        pool->SourceObjects.push_back(entry(content::StaticNoodleTemplate(kind)));
+    Frames(1);
+    const size_t objects = world().objectCount();
+
+    head_->EatNoodleBottle(2);
+    EXPECT_EQ(world().objectCount(), objects) << "nothing made";
+    ASSERT_EQ(Hearts(), 2);
+    ASSERT_EQ(Piled(), 2);
+    Seconds(EndGameHead::kEffectLifetime + 0.05f);
+    EXPECT_EQ(Hearts(), 0);
+    EXPECT_EQ(pool->SourceObjects[0].clones[0]->transform()->parent(), pool->transform());
+
+    // A piled noodle handed back (as at the end of a level) grows from nothing when it is piled again.
+    for (engine::Transform* noodle : std::vector<engine::Transform*>(head_->NoodlesParent->children()))
+        pool->DestroyAPS(noodle->gameObject());
+    head_->EatNoodleBottle(2);
+    EXPECT_EQ(world().objectCount(), objects);
+    for (engine::Transform* noodle : head_->NoodlesParent->children())
+        EXPECT_EQ(noodle->localScale(), Vector3::zero());
+    EXPECT_EQ(Hearts(), 2);
 }
 
 TEST_F(EndGameHeadTest, TheLabelCountsUpInWholeStepsAndNeverBack) {

@@ -104,6 +104,30 @@ TEST_F(InputManagerTest, APressBeforeTheUiSceneIsThereStartsNothing) {
     EXPECT_EQ(events_.count("level start"), 1);
 }
 
+TEST_F(InputManagerTest, TheUiIsAskedOnlyInFramesWherePointerInputCanAct) {
+    int asked = 0;
+    engine::EventSystem::SetOverUiQuery([&asked](Vector2) {
+        ++asked;
+        return false;
+    });
+    script_->MoveTo(0.0, {540, 900}, 0.0);
+    Seconds(0.5f);
+    EXPECT_EQ(asked, 0) << "no press, no release: nothing to ask";
+    script_->Drag(0.6, {100, 900}, {500, 900}, 0.2);
+    while (swipes_.empty() && engine::Time::time() < 2.0f) Frames(1);
+    ASSERT_EQ(swipes_.size(), 1u);
+    EXPECT_EQ(asked, 2) << "the press and the release";
+    Frames(1);
+    EXPECT_EQ(asked, 3) << "the frame that clears the swipe's direction";
+    EXPECT_FALSE(InputManager::IsSwiping());
+    Seconds(0.5f);
+    EXPECT_EQ(asked, 3);
+
+    input_->triggerSwipeAtMinLength = true;
+    Frames(2);
+    EXPECT_EQ(asked, 5) << "swipes that fire while held are looked for every frame";
+}
+
 TEST_F(InputManagerTest, AFingerOverUiBlocksThePointerToo) {
     engine::EventSystem::SetOverUiQuery([](Vector2 p) { return p.y > 1440; });
     script_->FingerDown(0.1, 3, {540, 1600}).Press(0.1, {540, 400});

@@ -151,6 +151,17 @@ TEST_F(PoolingSystemTest, TimedReturnWaitsInGameTimeAndSkipsObjectsThatAreGone) 
     EXPECT_NE(pool->InstantiateAPS("ProjectilePrefab"), nullptr) << "grows past the dead clone";
 }
 
+TEST_F(PoolingSystemTest, AReturnBeforeItsTimeDropsTheTimedReturnSoTheNextUserKeepsTheClone) {
+    PoolingSystem* pool = MakePool({Entry("ProjectilePrefab", &bullet_, 1, false)});
+    GameObject* a = pool->InstantiateAPS("ProjectilePrefab");
+    pool->DestroyAPS(a, 1.0f);
+    Seconds(0.5f);
+    pool->DestroyAPS(a);  // the level ended early
+    ASSERT_EQ(pool->InstantiateAPS("ProjectilePrefab"), a);
+    Seconds(1.0f);
+    EXPECT_TRUE(a->activeSelf()) << "handed out again, it is not taken back by the old timed return";
+}
+
 TEST_F(PoolingSystemTest, ByTemplateNeitherInitilizesNorAddsAPoolObjectOnGrowth) {
     PoolingSystem* pool = MakePool({Entry("ProjectilePrefab", &bullet_, 1)});
     GameObject* first = pool->InstantiateAPS(&bullet_);

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "gun/ProjectileEvents.h"
+#include "services/PoolingSystem.h"
 #include "tests/track/TrackRig.h"
 #include "track/GateBase.h"
 #include "track/GateEffect.h"
@@ -79,6 +80,29 @@ TEST_F(GateTest, EachProjectileCountsOnceAndTheGateTurnsGreenAtZero) {
     EXPECT_EQ(gate->transform()->childCount(), 6) << "the first splash has gone, 2.5 s after its hit";
     Seconds(0.4f);
     EXPECT_EQ(gate->transform()->childCount(), 4);
+}
+
+TEST_F(GateTest, WithAPoolASplashIsTakenFromItAndGoesBackAfterItsTime) {
+    auto* pool = engine::GameObject::Create("Pool")->AddComponent<PoolingSystem>();
+    Orv::SourceObjects splashes;
+    splashes.ID = content::GateSplashTemplate().name;
+    splashes.SourcePrefab = &content::GateSplashTemplate();
+    splashes.MinNumberOfObject = 2;
+    pool->SourceObjects.push_back(splashes);
+    GateBase* gate = Gate(GateStat::FireRate, -5, {0, 0, 10});
+    Frames(1);
+    Shoot({0, 1, 7});
+    const size_t objects = world().objectCount();
+    Seconds(0.35f);
+    ASSERT_EQ(gate->Value, -4);
+    EXPECT_EQ(world().objectCount(), objects) << "nothing made";
+    const engine::GameObject* splash = pool->SourceObjects[0].clones[0].get();
+    EXPECT_EQ(splash->transform()->parent(), gate->transform());
+    EXPECT_EQ(splash->transform()->localPosition(), Vector3(0, 1, 0));
+    Seconds(GateEffect::SPLASH_LIFETIME);
+    EXPECT_EQ(gate->transform()->childCount(), 4);
+    EXPECT_EQ(splash->transform()->parent(), pool->transform());
+    EXPECT_FALSE(splash->activeSelf());
 }
 
 TEST_F(GateTest, TheGunTakesEachValueOnceButNeighboursEnteredTogetherFadeOnlyOnce) {

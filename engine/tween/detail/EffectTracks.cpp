@@ -31,7 +31,12 @@ void PunchTrack::Apply(float t) {
 // axis.
 void ShakeTrack::Start(RandomSource& random, bool /*relative*/) {
     start_ = target_.Start();
-    path_.assign(static_cast<size_t>(points_) + 2, Vector3{});
+    const auto length = static_cast<size_t>(points_) + 2;
+    if (length > shortPath_.size())
+        path_.assign(length, Vector3{});
+    else
+        shortPath_.fill(Vector3{});
+    Vector3* path = Path();
     Vector3 direction = random.onUnitSphere();
     for (int i = 0; i < points_; ++i) {
         if (i > 0) {
@@ -42,7 +47,7 @@ void ShakeTrack::Start(RandomSource& random, bool /*relative*/) {
             direction = Quaternion::AngleAxis(random.Range(0.0f, randomness_), axis.normalized()) * back;
         }
         const float fade = fadeOut_ ? 1.0f - static_cast<float>(i) / static_cast<float>(points_) : 1.0f;
-        path_[static_cast<size_t>(i) + 1] = Vector3::Scale(strength_, direction) * fade;
+        path[i + 1] = Vector3::Scale(strength_, direction) * fade;
     }
 }
 
@@ -50,8 +55,8 @@ void ShakeTrack::Apply(float t) {
     const float segment = t * static_cast<float>(points_ + 1);
     int i = static_cast<int>(segment);
     if (i > points_) i = points_;
-    const auto at = static_cast<size_t>(i);
-    target_.Write(start_ + MixValue(path_[at], path_[at + 1], segment - static_cast<float>(i)));
+    const Vector3* path = Path();
+    target_.Write(start_ + MixValue(path[i], path[i + 1], segment - static_cast<float>(i)));
 }
 
 void JumpTrack::Apply(float t) {

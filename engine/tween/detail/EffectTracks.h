@@ -1,6 +1,7 @@
 #pragma once
 // Punch, shake and jump: paths that return to (or land on) a point instead of mixing two ends. They have
 // no From, ignore `relative`, and loop incrementally only as restarts.
+#include <array>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -58,9 +59,15 @@ class ShakeTrack {
     Vector3 start_;
     Vector3 strength_;
     int points_;
+    Vector3* Path() { return path_.empty() ? shortPath_.data() : path_.data(); }
+
+    // Offsets: zero, the points, zero again. A short shake keeps them in place, so starting one allocates
+    // nothing.
+    static constexpr int kShortPath = 40;
     float randomness_;  // degrees
     bool fadeOut_;
-    std::vector<Vector3> path_;  // offsets: zero, the points, zero again
+    std::array<Vector3, kShortPath> shortPath_;
+    std::vector<Vector3> path_;  // a longer one
 };
 
 class JumpTrack {

@@ -19,10 +19,12 @@ struct Listener : Component {
     void OnOther(int v) { g_calls.push_back(tag + "other" + std::to_string(v)); }
 };
 
-void FreeListener(int v) { g_calls.push_back("free" + std::to_string(v)); }
+void FreeListener(int v) {
+    g_calls.push_back("free" + std::to_string(v));
+}
 
 class EventTest : public testing_support::WorldTest {
-protected:
+  protected:
     EventTest() { g_calls.clear(); }
     Listener* Make(const std::string& tag) {
         auto* l = GameObject::Create(tag)->AddComponent<Listener>();
@@ -44,8 +46,8 @@ TEST_F(EventTest, RaisesInOrderAddedAndRemovesByIdentity) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "b1", "aother1", "free1", "lambda1"}));
 
     g_calls.clear();
-    e.RemoveListener(a, &Listener::OnPing);  // same object, same method
-    e.RemoveListener(b, &Listener::OnOther); // never added: nothing happens
+    e.RemoveListener(a, &Listener::OnPing);   // same object, same method
+    e.RemoveListener(b, &Listener::OnOther);  // never added: nothing happens
     e.RemoveListener(&FreeListener);
     e.RemoveListener(lambda);
     e.Raise(2);
@@ -73,6 +75,34 @@ TEST_F(EventTest, ARaiseCallsTheListenersPresentWhenItStarted) {
     g_calls.clear();
     e.Raise(2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "a2"}));
+}
+
+TEST_F(EventTest, ARaiseWithinARaiseCallsWhatWasListedWhenItBegan) {
+    Event<int> e;
+    Listener* b = Make("b");
+    e.AddListener([&](int v) {
+        g_calls.push_back("outer" + std::to_string(v));
+        if (v != 1) return;
+        e.RemoveListener(b, &Listener::OnPing);
+        e.Raise(2);
+    });
+    e.AddListener(b, &Listener::OnPing);
+    e.Raise(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"outer1", "outer2", "b1"}))
+        << "removed before the inner raise began, during the outer one";
+    EXPECT_EQ(e.listenerCount(), 1u);
+}
+
+TEST_F(EventTest, AnEventDestroyedByItsOwnListenerFinishesTheRaiseUnderWay) {
+    auto e = std::make_unique<Event<int>>();
+    Listener* a = Make("a");
+    e->AddListener([&](int) {
+        g_calls.push_back("first");
+        e.reset();
+    });
+    e->AddListener(a, &Listener::OnPing);
+    e->Raise(4);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "a4"}));
 }
 
 TEST_F(EventTest, ADestroyedListenerIsNeverCalled) {

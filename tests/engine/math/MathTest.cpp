@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <functional>
 #include <regex>
+#include <set>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/World.h"
 #include "engine/random/Guid.h"
 #include "engine/random/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -62,6 +64,71 @@ TEST_F(TransformTest, ChildPoseFollowsItsParent) {
     ExpectNear(child->transform()->localScale(), {2, 2, 2});
     child->transform()->SetParent(parent->transform(), false);
     ExpectNear(child->transform()->localPosition(), {12, 0, 0});  // local pose kept
+}
+
+// The world pose walked up the chain, as a transform that keeps nothing would compute it.
+Matrix4x4 Chained(const Transform* t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? Chained(t->parent()) * local : local;
+}
+Quaternion ChainedRotation(const Transform* t) {
+    return t->parent() ? ChainedRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+
+TEST_F(TransformTest, TheKeptWorldPoseFollowsEveryChangeAboveItToTheLastBit) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    GameObject* other = GameObject::Create("Other");
+    mid->transform()->SetLocalPosition({0, 1, 2});
+    leaf->transform()->SetLocalPosition({3, 0, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"root moved",
+         [&] {
+             root->transform()->SetLocalPosition({1, 2, 3});
+         }},
+        {"root turned",
+         [&] {
+             root->transform()->Rotate({0, 30, 0});
+         }},
+        {"mid scaled",
+         [&] {
+             mid->transform()->SetLocalScale({1, 2, 0.5f});
+         }},
+        {"leaf to other", [&] { leaf->transform()->SetParent(other->transform(), true); }},
+        {"other moved",
+         [&] {
+             other->transform()->SetPositionAndRotation({4, 0, 0}, Quaternion::Euler(0, 0, 45));
+         }},
+        {"leaf back", [&] { leaf->transform()->SetParent(mid->transform(), false); }},
+        {"mid made a rect and moved",
+         [&] {
+             mid->AddComponent<RectTransform>();
+             mid->transform()->SetLocalPosition({0, 2, 2});
+         }},
+        {"root under other", [&] { root->transform()->SetParent(other->transform(), false); }},
+        {"other turned",
+         [&] {
+             other->transform()->SetEulerAngles({10, 20, 30});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        leaf->transform()->localToWorldMatrix();  // kept, with everything above it
+        change();
+        for (const GameObject* go : {root, mid, leaf, other}) {
+            SCOPED_TRACE(std::string(what) + ", " + go->name());
+            const Transform* t = go->transform();
+            const Matrix4x4 kept = t->localToWorldMatrix(), walked = Chained(t);
+            for (int i = 0; i < 16; ++i) EXPECT_EQ(kept.m[i], walked.m[i]);
+            const Quaternion r = t->rotation(), wr = ChainedRotation(t);
+            EXPECT_EQ(r.x, wr.x);
+            EXPECT_EQ(r.w, wr.w);
+            const Vector3 p = t->position();
+            const Vector3 wp =
+                t->parent() ? Chained(t->parent()).MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+            EXPECT_EQ(p, wp);
+        }
+    }
 }
 
 TEST(RandomTest, ASeedGivesTheSameSequenceAndRangesHoldTheirBounds) {

@@ -24,11 +24,51 @@ TEST_F(LookupTest, ComponentLookupsOnAnObjectItsChildrenAndParents) {
 
     EXPECT_EQ(root->GetComponent<Marker>(), m);
     EXPECT_EQ(child->GetComponentInParent<Marker>(), m);
-    EXPECT_EQ(child->GetComponentInChildren<Special>(), nullptr) << "inactive children are skipped by default";
+    EXPECT_EQ(child->GetComponentInChildren<Special>(), nullptr)
+        << "inactive children are skipped by default";
     EXPECT_EQ(child->GetComponentInChildren<Special>(true), s);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u) << "a derived type counts as its base";
     EXPECT_EQ(root->transform()->Find("Child/Hidden"), hidden->transform());
     EXPECT_EQ(root->transform()->Find("Nope"), nullptr);
+}
+
+// An interface ahead of Component in the base list puts the Component part at a non-zero offset.
+struct Named {
+    virtual ~Named() = default;
+    virtual int Number() const = 0;
+};
+struct Tagged : Named, Component {
+    int Number() const override { return 7; }
+};
+struct Plain : Component {};
+
+TEST_F(LookupTest, LookupsByTypeFindBasesAndInterfacesAndKeepFindingThemOnceLearned) {
+    GameObject* a = GameObject::Create("A");
+    auto* plain = a->AddComponent<Plain>();
+    auto* tagged = a->AddComponent<Tagged>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Plain>();
+    auto* special = b->AddComponent<Special>();
+    auto* marker = b->AddComponent<Marker>();
+
+    // Twice each: the first answer of a pair is learned, the second read back.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(a->GetComponent<Named>(), static_cast<Named*>(tagged));
+        EXPECT_EQ(a->GetComponent<Named>()->Number(), 7);
+        EXPECT_EQ(a->GetComponent<Tagged>(), tagged);
+        EXPECT_EQ(a->GetComponent<Plain>(), plain);
+        EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Named>(), nullptr) << "what one class learned says nothing of another";
+        EXPECT_EQ(b->GetComponent<Marker>(), special) << "a derived class counts as its base, in order";
+        EXPECT_EQ(b->GetComponent<Special>(), special);
+        EXPECT_EQ(b->GetComponents<Marker>(), (std::vector<Marker*>{special, marker}));
+        EXPECT_EQ(a->GetComponent<Component>(), a->transform());
+        EXPECT_EQ(tagged->As<Named>(), static_cast<Named*>(tagged));
+        EXPECT_EQ(plain->As<Tagged>(), nullptr);
+    }
+    Object::Destroy(special);
+    EXPECT_EQ(b->GetComponent<Marker>(), marker) << "a component being destroyed is no longer found";
 }
 
 TEST_F(LookupTest, FindSearchesEveryLoadedSceneAndSkipsInactiveUnlessAsked) {

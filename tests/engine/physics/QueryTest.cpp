@@ -44,6 +44,26 @@ TEST_F(QueryTest, DownwardRayCastsHonourLayerMasksDistanceAndTriggers) {
     EXPECT_NEAR(hit.point.y, 2.75f, 1e-5f);
 }
 
+TEST_F(QueryTest, BetweenStepsQueriesMissDeactivatedCollidersAndFindOnesActivatedInTheirPlace) {
+    auto* far = MakeBox("far", {0, -0.5f, 0}, {10, 1, 10}, false);
+    auto* near = MakeBox("near", {0, 1, 0}, {2, 0.5f, 2}, false);
+    Frames(1);
+    RaycastHit hit;
+    const Vector3 from(0, 5, 0);
+    ASSERT_TRUE(Physics::Raycast(from, Vector3::down(), &hit, 10, LayerMask::All()));
+    EXPECT_EQ(hit.collider->gameObject(), near);
+
+    near->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(from, Vector3::down(), &hit, 10, LayerMask::All()));
+    EXPECT_EQ(hit.collider->gameObject(), far);
+    // A new collider takes the freed slot, somewhere else: found there, not where the old one stood.
+    auto* other = MakeBox("other", {20, 1, 0}, {2, 0.5f, 2}, false);
+    ASSERT_TRUE(Physics::Raycast(from, Vector3::down(), &hit, 10, LayerMask::All()));
+    EXPECT_EQ(hit.collider->gameObject(), far);
+    ASSERT_TRUE(Physics::Raycast({20, 5, 0}, Vector3::down(), &hit, 10, LayerMask::All()));
+    EXPECT_EQ(hit.collider->gameObject(), other);
+}
+
 TEST_F(QueryTest, RayCastsHitSpheresAndCapsulesOnTheirSurface) {
     auto* s = GameObject::Create("s");
     s->transform()->SetPosition({0, 0, 5});

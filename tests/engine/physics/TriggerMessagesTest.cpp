@@ -268,32 +268,49 @@ TEST_F(TriggerMessagesTest, ResizedBoxesReplacedTransformsAndLateListenersAreNot
     EXPECT_EQ(log, (std::vector<std::string>{"gate entered runner", "runner entered gate"}));
 }
 
-// A collider without a body is worked out again only when something above it moves: moving, turning or
-// scaling any parent is noticed, however long it stood still before.
-TEST_F(TriggerMessagesTest, AStillTriggerIsFollowedWhenAParentMovesTurnsOrScales) {
-    auto* holder = GameObject::Create("holder");
-    auto* arm = GameObject::Create("arm", holder->transform());
-    auto* gate = MakeBox("gate", {0, 0, 10}, {2, 2, 1}, true);
-    gate->transform()->SetParent(arm->transform(), true);
-    Runner({0, 0, 0}, 0);
-    Frames(5);
-    EXPECT_TRUE(log.empty());
-
-    holder->transform()->SetPosition({0, 0, -10});  // the gate comes to the runner
-    Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
-    log.clear();
-    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));  // swung aside, to x = 10
-    Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
-    log.clear();
-    arm->transform()->SetLocalRotation(Quaternion::identity());  // swung back
-    Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
-    log.clear();
-    holder->transform()->SetLocalScale({1, 1, 2});  // stretched: the gate ends up at z = 10 again
-    Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"runner left gate"}));
+// A collider without a body keeps what was read of it until it or anything above it changes; each change
+// here brings a gate onto a standing runner.
+TEST_F(TriggerMessagesTest, AStaticColliderIsReadAgainWhenItOrAnythingAboveItChanges) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform* holder, GameObject* gate);
+    };
+    const Case cases[] = {
+        {"its parent moved",
+         [](Transform* holder, GameObject*) {
+             holder->SetPosition({0, 0, -5});
+         }},
+        {"its grandparent turned",
+         [](Transform* holder, GameObject*) { holder->parent()->SetRotation(Quaternion::Euler(0, 180, 0)); }},
+        {"its box grew",
+         [](Transform*, GameObject* gate) {
+             gate->GetComponent<BoxCollider>()->SetSize({6, 2, 21});
+         }},
+        {"it became solid and back",
+         [](Transform*, GameObject* gate) {
+             gate->GetComponent<BoxCollider>()->SetSize({6, 2, 21});
+             gate->GetComponent<BoxCollider>()->SetIsTrigger(false);
+             gate->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* top = GameObject::Create("top");
+        top->transform()->SetPosition({0, 0, 5});
+        auto* holder = GameObject::Create("holder", top->transform());
+        auto* gate = MakeBox("gate", {0, 0, 10}, {6, 2, 1}, true);
+        gate->transform()->SetParent(holder->transform(), true);
+        auto* runner = Runner({0, 0, 0}, 0);
+        Frames(3);
+        ASSERT_TRUE(log.empty());
+        c.change(holder->transform(), gate);
+        Frames(2);
+        EXPECT_EQ(log, (std::vector<std::string>{"runner entered gate"}));
+        Object::Destroy(top);
+        Object::Destroy(runner);
+        Frames(1);
+        log.clear();
+    }
 }
 
 // When armed, destroys a component elsewhere on hearing an enter.

@@ -60,3 +60,31 @@ TEST_F(CameraTest, ANarrowScreenWidensTheViewToKeepTheHorizontalFloor) {
     EXPECT_EQ(world().CreateGameObject("Plain")->AddComponent<Camera>()->minHorizontalFieldOfView(), 0.0f)
         << "none unless asked for";
 }
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstMadeThatIsTaggedActiveEnabledAndOfThisWorld) {
+    auto tagged = [&](const char* name) {
+        GameObject* go = world().CreateGameObject(name);
+        go->SetTag(Camera::kMainCameraTag);
+        return go->AddComponent<Camera>();
+    };
+    EXPECT_EQ(Camera::main(), nullptr) << "the fixture's camera is not tagged";
+    Camera* first = tagged("First");
+    Camera* second = tagged("Second");
+    Camera* onFirst = first->gameObject()->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), first) << "creation order of the objects, then of their components";
+
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), onFirst);
+    onFirst->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    {
+        World other;
+        EXPECT_EQ(Camera::main(), nullptr) << "another World's cameras are not its own";
+    }
+    Object::Destroy(second);
+    EXPECT_EQ(Camera::main(), nullptr) << "a camera being destroyed no longer counts";
+    Frames(1);
+    first->gameObject()->SetActive(true);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), first);
+}

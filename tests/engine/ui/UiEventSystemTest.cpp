@@ -82,6 +82,33 @@ TEST_F(UiEventSystemTest, TopmostHitFirstAcrossSiblingsAndCanvases) {
     EXPECT_FALSE(events_->IsOverUI({600, 600}));
 }
 
+TEST_F(UiEventSystemTest, ChildrenAreHitBeforeTheirParentsAndTheirParentsBeforeLaterSiblings) {
+    GameObject* parent = Box(canvas_->transform(), {0, 0, 400, 400}, false);
+    GameObject* child = Box(parent->transform(), {0, 0, 200, 200}, false);
+    GameObject* grandchild = Box(child->transform(), {0, 0, 100, 100}, false);
+    GameObject* later = Box(canvas_->transform(), {0, 0, 50, 50}, false);
+    std::vector<GameObject*> order;
+    for (const UIRaycastResult& hit : events_->RaycastAll({20, 20}))
+        order.push_back(hit.graphic->gameObject());
+    EXPECT_EQ(order, (std::vector<GameObject*>{later, grandchild, child, parent}));
+}
+
+TEST_F(UiEventSystemTest, AGroupThatIgnoresItsParentsBlocksUnderAFadedPanel) {
+    GameObject* panel = FullPanel();
+    panel->AddComponent<CanvasGroup>()->SetAlpha(0);
+    GameObject* inner = CreateUIObject("Inner", panel->transform());
+    RectOf(inner)->SetAnchors({0, 0}, {1, 1});
+    RectOf(inner)->SetSizeDelta({0, 0});
+    RectOf(inner)->SetAnchoredPosition({0, 0});
+    inner->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    Box(inner->transform(), {0, 0, 100, 100}, false);
+    Box(panel->transform(), {500, 500, 100, 100}, false);
+    EXPECT_TRUE(events_->IsOverUI({10, 10}));
+    EXPECT_FALSE(events_->IsOverUI({510, 510}));
+    inner->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_FALSE(events_->IsOverUI({10, 10}));
+}
+
 TEST_F(UiEventSystemTest, CanvasGroupsDecideWhatBlocks) {
     GameObject* panel = FullPanel();
     CanvasGroup* group = panel->AddComponent<CanvasGroup>();

@@ -131,6 +131,45 @@ TEST_F(UiLayoutTest, ResizingTheScreenKeepsAnchoredPositionsButNotTweenedOffsets
     EXPECT_NEAR(top->worldRect().max().y, 1080 - 56.25f, 1e-2f);
 }
 
+TEST_F(UiLayoutTest, AChangedRectLaysOutEveryRectThatDependsOnIt) {
+    Canvas* canvas = MakeCanvas();
+    canvas->Refresh();
+    RectTransform* panel = Child(canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* box = Child(panel, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 200});
+    RectTransform* pinned = Child(box, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+    auto expectPinned = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_NEAR(pinned->anchoredPosition().x, -10, 1e-3f);
+        EXPECT_NEAR(pinned->anchoredPosition().y, -10, 1e-3f);
+        const float inset = 10 * canvas->scaleFactor();  // pixels
+        EXPECT_NEAR(pinned->worldRect().max().x, box->worldRect().max().x - inset, 1e-2f);
+        EXPECT_NEAR(pinned->worldRect().max().y, box->worldRect().max().y - inset, 1e-2f);
+    };
+    Frames(1);
+
+    box->SetSizeDelta({400, 300});
+    Frames(1);
+    expectPinned("a fixed-size rect resized by code");
+
+    Screen::Set(1920, 1080, 96);
+    Frames(1);
+    EXPECT_NEAR(box->worldRect().max().x, 1920 - 20 * canvas->scaleFactor(), 1e-2f) << "through the panel";
+    EXPECT_NEAR(box->worldRect().max().y, 1080 - 20 * canvas->scaleFactor(), 1e-2f);
+    expectPinned("the screen turned");
+
+    // Placed by its local position alone, a frame before its parent changes: it keeps that place.
+    RectTransform* late = RectOf(CreateUIObject("Late", box));
+    late->SetLocalPosition({5, -5, 0});
+    const Vector2 placed = late->anchoredPosition();
+    Frames(1);
+    box->SetPivot({0, 0});
+    box->SetSizeDelta({600, 100});
+    Frames(1);
+    EXPECT_NEAR(late->anchoredPosition().x, placed.x, 1e-3f);
+    EXPECT_NEAR(late->anchoredPosition().y, placed.y, 1e-3f);
+    expectPinned("pivot and size changed");
+}
+
 TEST_F(UiLayoutTest, ReparentingKeepsTheWorldPositionWithoutAShiftLater) {
     Canvas* canvas = MakeCanvas();
     canvas->Refresh();
