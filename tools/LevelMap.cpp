@@ -219,7 +219,8 @@ class LevelMap::Painter {
                 // Beside the track, so the wall's colour reads.
                 const Vector2 at = At(w.percent, 2.2f);
                 c_->Text(at.x, at.y, Size(scale_ * 0.4f),
-                         "tier " + std::to_string(w.tier) + ", opens at " + std::to_string(w.threshold), kInk);
+                         "tier " + std::to_string(w.tier) + ", opens at " + std::to_string(w.threshold),
+                         kInk);
             }
         }
     }
