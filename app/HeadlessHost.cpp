@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bot/Bot.h"
+#include "bot/LevelRecorder.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -16,12 +18,16 @@
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::FILE* out)
     : options_(std::move(options)), out_(out) {}
 
+HeadlessHost::~HeadlessHost() = default;
+
 int HeadlessHost::Run() {
     InstallQuitSignals();
     lock_ = LockDataFolder(options_.dataDir);
     if (!lock_) return kExitFolderInUse;
     world_ = StartGameWorld(options_.dataDir, options_.assetsDir, options_.seed);
-    if (options_.pressAt) {
+    if (options_.autoplay) {
+        world_->input().SetSource(std::make_shared<bot::Bot>(*options_.autoplay));
+    } else if (options_.pressAt) {
         auto script = std::make_shared<engine::ScriptedInput>();
         const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
         script->Press(*options_.pressAt, centre).Release(*options_.pressAt + kPressLength);
@@ -29,15 +35,22 @@ int HeadlessHost::Run() {
     }
 
     Boot();
+    if (options_.levels && SceneController::Instance())
+        recorder_ = std::make_unique<bot::LevelRecorder>([this](const bot::LevelReport& report) {
+            std::fprintf(out_, "%s\n", bot::ToJsonLine(report).c_str());
+            std::fflush(out_);
+        });
     Play();
 
     world_->SendAppQuit();
+    recorder_.reset();
     const long long frames = world_->time().frameCount();
     const float seconds = world_->time().time();
     world_.reset();  // errors while tearing down count too
     engine::App::SetPlaying(false);
     const int errors = engine::Log::errorCount();
-    std::fprintf(out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n", frames, seconds, errors);
+    std::fprintf(options_.levels ? stderr : out_, "noodle-runner: %lld frames, %.2f s, %d error(s)\n", frames,
+                 seconds, errors);
     return errors == 0 ? 0 : 1;
 }
 
@@ -56,8 +69,9 @@ void HeadlessHost::Play() {
     };
     bool nextPending = options_.nextAt.has_value();
     double nextPause = options_.pauseEvery ? *options_.pauseEvery : 0.0;
-    while (!finished() && !QuitSignalled() && !engine::App::quitRequested()) {
+    while (!finished() && !LevelsDone() && !QuitSignalled() && !engine::App::quitRequested()) {
         world_->Step(kFrameTime);
+        if (recorder_) recorder_->EndFrame();
         if (options_.pauseEvery && world_->time().unscaledTime() >= nextPause - 1e-6) {
             nextPause += *options_.pauseEvery;
             world_->SendAppPause(true);
@@ -68,6 +82,23 @@ void HeadlessHost::Play() {
             if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
         }
     }
+}
+
+bool HeadlessHost::LevelsDone() {
+    if (!options_.levels) return false;
+    if (!recorder_) return true;
+    const double now = world_->time().time();
+    if (recorder_->closed() != closedSeen_) {
+        closedSeen_ = recorder_->closed();
+        lastClose_ = now;
+    }
+    if (closedSeen_ >= *options_.levels) return true;
+    if (recorder_->openFor() > kLevelTimeout || now - lastClose_ > 2 * kLevelTimeout) {
+        engine::Log::Error("The level run hung: level " + std::to_string(closedSeen_ + 1) + " of " +
+                           std::to_string(*options_.levels) + " did not end");
+        return true;
+    }
+    return false;
 }
 
 void HeadlessHost::WatchEvents() {

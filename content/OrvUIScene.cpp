@@ -17,6 +17,7 @@
 #include "ui/InitializePanel.h"
 #include "ui/LevelEarningsText.h"
 #include "ui/LevelLabels.h"
+#include "ui/LevelLoadErrorPanel.h"
 #include "ui/LevelLoadingPanel.h"
 #include "ui/OfflineIncomePanel.h"
 #include "ui/OrvPanelList.h"
@@ -287,6 +288,15 @@ void BuildInitialize(Transform* canvas) {
     }
 }
 
+// Above everything else, the curtain and the logo included: a level that fails at boot is seen too.
+void BuildLoadError(Transform* canvas) {
+    auto* panel =
+        Panel<LevelLoadErrorPanel>("LevelLoadErrorPanel", canvas, At(kCentre, {0, 0}, {1000, 300}), "None");
+    AddImage(panel->gameObject(), "WindowPanel", kRed, false);
+    panel->TitleText = Label("TitleText", panel->transform(), At(kTop, {0, -80}, {960, 100}), "", 60);
+    panel->DetailText = Label("DetailText", panel->transform(), At(kBottom, {0, 80}, {960, 120}), "", 30);
+}
+
 }  // namespace
 
 engine::GameObject* BuildOrvUI() {
@@ -314,6 +324,7 @@ engine::GameObject* BuildOrvUI() {
     BuildDebug(canvas);
     BuildLoading(canvas);
     BuildInitialize(canvas);
+    BuildLoadError(canvas);
 
     root->SetActive(true);
     return root;

@@ -9,7 +9,10 @@
 // "offset" and "drift" may be left out (centre of the track, "stay"); a wall's "offset" and "width" too
 // (centred, across the whole track). A machine takes its deliveries on the conveyor lane (world x -2.15,
 // left of the track) and stands on its side; its walls stand across the track after it, in rising
-// threshold. Every bottle and machine needs a conveyor lane beside it.
+// threshold. Every bottle and machine needs a conveyor lane beside it. A bumped bottle rides to the first
+// machine ahead of it, so a machine needs bottles before it (after the machine before it) that can hold
+// its walls' thresholds: at most as many hits each as the best gun fires at a bottle while the runner
+// closes in from as far as its noodles fly.
 //
 // Projectiles fly along world +z and the lane runs along world z, so every track object needs the track
 // straight along +z at x = 0, y = 0 where it stands (a conveyor along its whole span). Objects on the track

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "content/LevelRules.h"
 #include "engine/spline/Spline.h"
+#include "gun/ProjectileParts.h"
+#include "gun/StatFireRate.h"
+#include "gun/StatShootRange.h"
 
 namespace content {
 
@@ -189,6 +193,48 @@ bool BesideALane(const std::vector<ConveyorLane>& lanes, double percent) {
     return false;
 }
 
+// The most hits a bottle can take before the gun reaches it: the best gun there is (the longest flight,
+// the shortest pause) fires at it from as far as its noodles fly, while the runner closes in at its
+// slowest speed.
+int MostHitsPerBottle(const TrackLayout& track) {
+    const double speed = std::min(track.movement.DefaultSpeed, track.movement.SlideSpeed);
+    if (!(speed > 0.0)) return std::numeric_limits<int>::max() / 1024;
+    const double reach = ProjectileFire::FORCE_POWER * StatShootRange::MAX_VALUE;  // metres
+    // The slack keeps a whole number of pauses from rounding down in single precision.
+    return static_cast<int>(std::floor(reach / speed / StatFireRate::MIN_VALUE + 1e-6)) + 1;
+}
+
+// A wall opens when a delivery brings its machine's score to the threshold, and every bumped bottle rides
+// the lane to the first machine ahead of it: a threshold above what the bottles before a machine can hold,
+// or a machine no bottle rides to, is a wall the gun never passes.
+void CheckWallsCanOpen(const TrackObjects& objects, const TrackLayout& track,
+                       const std::vector<JsonValue>& machineItems) {
+    std::vector<size_t> order(objects.machines.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return objects.machines[a].percent < objects.machines[b].percent; });
+    const int perBottle = MostHitsPerBottle(track);
+    double previous = -1.0;
+    for (size_t i : order) {
+        const MachinePlacement& machine = objects.machines[i];
+        int bottles = 0;
+        for (const BottlePlacement& bottle : objects.bottles)
+            bottles += bottle.percent > previous && bottle.percent < machine.percent;
+        previous = machine.percent;
+        const long long most = static_cast<long long>(bottles) * perBottle;
+        const std::vector<JsonValue> walls = machineItems[i].Field("walls").Items();
+        for (size_t j = 0; j < machine.walls.size(); ++j) {
+            JsonValue threshold = walls[j].Field("threshold");
+            if (bottles == 0) threshold.Fail("no bottle rides to this machine, so its walls never open");
+            if (machine.walls[j].threshold > most)
+                threshold.Fail("threshold " + std::to_string(machine.walls[j].threshold) +
+                               " is out of the gun's reach: the " + std::to_string(bottles) +
+                               " bottle(s) before this machine take at most " + std::to_string(most) +
+                               " hits, even from the best gun");
+        }
+    }
+}
+
 }  // namespace
 
 TrackObjects ReadTrackObjects(const JsonValue& root, const TrackLayout& track) {
@@ -228,6 +274,7 @@ TrackObjects ReadTrackObjects(const JsonValue& root, const TrackLayout& track) {
     for (const JsonValue& item : needLanes)
         if (!BesideALane(objects.conveyors, item.Field("percent").Number()))
             item.Fail("no conveyor lane runs beside it");
+    CheckWallsCanOpen(objects, track, machines);
     return objects;
 }
 

@@ -11,6 +11,24 @@
 
 using Orv::Utilities::PlayerPrefKeys;
 
+void LevelManager::OnActivate() {
+    SceneController* scenes = SceneController::Instance();
+    subs_.Listen(scenes, &SceneController::OnSceneLoaded, [this] { failedLoadsInARow_ = 0; });
+    subs_.Listen(scenes, &SceneController::OnSceneLoadFailed,
+                 [this](const std::string& scene, const std::string&) { SkipUnloadableLevel(scene); });
+}
+
+void LevelManager::SkipUnloadableLevel(const std::string& scene) {
+    if (LevelCount() == 0 || scene != CurrentLevel().LoadLevelID) return;
+    // Without this the player would wait on the closed curtain for good.
+    if (++failedLoadsInARow_ >= LevelCount()) {
+        engine::Log::Error("No level of the list could be loaded; the game cannot go on");
+        return;
+    }
+    engine::Log::Warning("Level \"" + scene + "\" could not be loaded; moving on to the next level");
+    LoadNextLevel();
+}
+
 void LevelManager::StartLevel() {
     if (isLevelStarted) return;
     isLevelStarted = true;

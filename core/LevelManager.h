@@ -1,11 +1,13 @@
 #pragma once
 // The level list, the stored level index (looping past the last level, skipping tutorials while looping),
-// the level-started flag and the level events. Asks the scene controller for level scenes.
+// the level-started flag and the level events. Asks the scene controller for level scenes; a level scene that
+// cannot be built is skipped for the next one, until every level of the list has failed in a row.
 #include <memory>
 
 #include "core/LevelData.h"
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 
 class LevelManager : public Orv::Utilities::Singleton<LevelManager> {
   public:
@@ -33,9 +35,15 @@ class LevelManager : public Orv::Utilities::Singleton<LevelManager> {
     engine::Event<> OnLevelStart;
     engine::Event<> OnLevelFinish;
 
+    void OnActivate() override;
+    void OnDeactivate() override { subs_.Clear(); }
+
   private:
     int LevelCount() const { return LevelData ? static_cast<int>(LevelData->Levels.size()) : 0; }
     void LoadCurrentLevel();
+    void SkipUnloadableLevel(const std::string& scene);
 
     bool isLevelStarted = false;
+    int failedLoadsInARow_ = 0;
+    engine::Subscriptions subs_;
 };

@@ -60,6 +60,7 @@ engine::Routine SceneController::LoadRoutine(std::string scene) {
         // The scene manager has logged why and removed whatever was built; nothing is announced as loaded,
         // and later requests are accepted again.
         SetLoadingInProgress(false);
+        RaiseGuarded(this, "OnSceneLoadFailed", OnSceneLoadFailed, scene, load.error());
         co_return;
     }
 

@@ -29,6 +29,9 @@ class SceneController : public Orv::Utilities::Singleton<SceneController> {
     engine::Event<> OnSceneLoaded;
     engine::Event<> OnSceneUnLoaded;
     Orv::Core::SceneEvent OnSceneInfo;
+    // A requested scene could not be built (the scene manager has logged why): its name and the reason.
+    // Raised once the controller accepts requests again, so a listener may ask for another scene.
+    engine::Event<std::string, std::string> OnSceneLoadFailed;
 
   private:
     engine::Routine LoadRoutine(std::string scene);

@@ -41,6 +41,7 @@ int RunWindow(WindowOptions) {
 #include "SessionScript.h"
 #include "SpriteBatch.h"
 #include "UiRenderer.h"
+#include "bot/Bot.h"
 #include "content/GameSounds.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/ScriptedInput.h"
@@ -453,7 +454,9 @@ int Host::Run() {
     world_ = StartGameWorld(dataDir, options_.assetsDir, options_.seed);
     input_ = std::make_shared<SdlInput>(window_);
     UpdateScreen();
-    if (options_.screenshotPath.empty()) {
+    if (options_.autoplay) {
+        world_->input().SetSource(std::make_shared<bot::Bot>(*options_.autoplay));
+    } else if (options_.screenshotPath.empty()) {
         world_->input().SetSource(input_);
     } else {
         // A screenshot is reproducible: no live input, only the scripted press when one is asked for.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "bot/BotOptions.h"
+
 namespace engine {
 class World;
 }
@@ -19,7 +21,7 @@ struct WindowOptions {
     bool fullscreen = false;
     std::string screenshotPath;  // when set: render at `screenshotAt` seconds of game time, write a PNG, exit
     float screenshotAt = 0.0f;
-    bool stats = false;  // print frame times
+    bool stats = false;       // print frame times
     std::string sessionPath;  // a scripted session of window events (see SessionScript.h)
     std::string dataDir;
     std::string assetsDir;
@@ -27,6 +29,8 @@ struct WindowOptions {
     // With a screenshot: a scripted press at the screen centre at this time (seconds), so a picture can
     // show a level being played. Released 0.1 s later.
     std::optional<double> pressAt;
+    // The bot plays instead of the mouse and touch input.
+    std::optional<bot::BotOptions> autoplay;
     // Builds the first scene into the fresh World (the game's boot, or the demo scene).
     std::function<void(engine::World&)> boot;
 };

@@ -13,9 +13,11 @@
 #include "core/SceneController.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "support/EventRecorder.h"
 #include "support/TestWorld.h"
+#include "ui/LevelLoadErrorPanel.h"
 
 using testing_support::EventRecorder;
 
@@ -59,6 +61,11 @@ class BootTest : public testing_support::WorldTest {
         return assets_.path();
     }
     std::string ActiveScene() { return world().scenes().GetActiveScene().name(); }
+    template <class F>
+    bool StepUntil(F done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) Frames(1);
+        return done();
+    }
 
     testing_support::TempDir assets_;
 };
@@ -111,24 +118,51 @@ TEST_F(BootTest, ASecondSessionResumesAtTheStoredLevel) {
     EXPECT_EQ(log_.errors(), 0);
 }
 
-TEST_F(BootTest, AMalformedLevelFileFailsItsLoadAndNothingIsPlayed) {
+TEST_F(BootTest, AMalformedLevelFileIsSkippedWithANoteOnScreenAndTheNextLevelPlays) {
     const auto assets = UseAssetCopy();
-    std::ofstream(assets / "levels" / "TutorialLevel.json")
-        << R"({"name": "TutorialLevel", "version": "one"})";
+    const auto file = assets / "levels" / "TutorialLevel.json";
+    std::ofstream(file) << R"({"name": "TutorialLevel", "version": "one"})";
     Boot();
     EventRecorder events;
     Watch(events);
-    Seconds(3.5f);
+    std::string failed;
+    SceneController::Instance()->OnSceneLoadFailed.AddListener(
+        [&](const std::string& scene, const std::string&) { failed = scene; });
+    ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }, 5.0f));
 
-    EXPECT_EQ(events.count("OnSceneLoaded"), 0);
-    EXPECT_FALSE(world().scenes().GetSceneByName("TutorialLevel").isLoaded());
-    EXPECT_EQ(world().FindComponent<content::LevelInfo>(true), nullptr);
+    EXPECT_EQ(failed, "TutorialLevel");
+    EXPECT_EQ(world().FindComponent<content::LevelInfo>(true), nullptr) << "nothing of it is built";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, file.string() + ": at $.version: expected an integer"), 1);
+    auto* note = world().FindComponent<Orv::UI::LevelLoadErrorPanel>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_EQ(note->TitleText->text(), "TutorialLevel could not be loaded");
+    EXPECT_EQ(note->DetailText->text().rfind("TutorialLevel.json: at $.version: expected an integer", 0), 0u)
+        << note->DetailText->text();
+
+    // The curtain closes again over the note, the next level loads and the curtain opens on it.
+    ASSERT_TRUE(StepUntil([&] { return events.count("OnSceneLoaded") == 1; }, 5.0f));
+    EXPECT_EQ(ActiveScene(), "Level1");
+    EXPECT_EQ(engine::Settings::GetInt(Orv::Utilities::PlayerPrefKeys::LastLevel), 1);
+    Seconds(Orv::UI::LevelLoadErrorPanel::kShowSeconds);
+    EXPECT_EQ(world().FindGameObject("LevelLoadingPanel")->GetComponent<engine::CanvasGroup>()->alpha(),
+              0.0f);
+    EXPECT_EQ(note->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_EQ(log_.errors(), 1);
+}
+
+TEST_F(BootTest, WhenNoLevelLoadsTheGameSaysSoOnceAndStopsAsking) {
+    const auto assets = UseAssetCopy();
+    for (const char* name : {"TutorialLevel", "Level1", "Level2", "Level3", "Level4"})
+        std::ofstream(assets / "levels" / (std::string(name) + ".json")) << "{";
+    Boot();
+    int failures = 0;
+    SceneController::Instance()->OnSceneLoadFailed.AddListener(
+        [&](const std::string&, const std::string&) { ++failures; });
+    Seconds(30.0f);
+    EXPECT_EQ(failures, 5);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, "No level of the list could be loaded"), 1);
     EXPECT_FALSE(SceneController::Instance()->loadingInProgress());
-    ASSERT_EQ(log_.errors(), 1);
-    const std::string line = log_.lines().back().message;
-    EXPECT_NE(line.find((assets / "levels" / "TutorialLevel.json").string()), std::string::npos) << line;
-    EXPECT_NE(line.find("$.version"), std::string::npos) << line;
-    EXPECT_NE(line.find("expected an integer"), std::string::npos) << line;
 }
 
 TEST_F(BootTest, AMissingLevelListFailsTheBootSceneWithItsReason) {

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "content/JsonReader.h"
 #include "content/LevelFile.h"
 #include "content/LevelList.h"
 #include "content/Scenes.h"
+#include "support/LevelFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 struct BadFile {
     const char* text;  // nullptr: the file does not exist
@@ -99,6 +108,59 @@ TEST_F(LevelFilesTest, ABadLevelFileNamesFilePlaceAndReason) {
     };
     for (const BadFile& bad : cases)
         ExpectRejected(bad, [](const auto& file) { content::LoadLevelLayout(file, "Level1"); });
+}
+
+// Whole level files broken the ways a designer breaks them, each from a good level.
+TEST_F(LevelFilesTest, ABrokenLevelFailsItsLoadWithItsFilePlaceAndReason) {
+    const std::string good = testing_support::ShortLevel("Level1");
+    const std::string bottle = R"({ "kind": "bottle", "percent": 0.4, "offset": [-1.2, 0] })";
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        std::string path, reason;
+    };
+    const std::vector<Case> cases = {
+        {"a missing file", std::nullopt, "$", "cannot be read"},
+        {"bad JSON", good.substr(0, 120), "byte 121", "malformed JSON"},
+        {"an item past the track's end",
+         Replace(
+             good, R"([{ "kind": "ground", "from": 0, "to": 1, "width": 8 }])",
+             R"([{ "kind": "ground", "from": 0, "to": 1, "width": 8 }, { "kind": "jumpPad", "percent": 1.2 }])"),
+         "$.items[1].percent", "outside 0 to 1"},
+        {"a bottle past the track's end", Replace(good, R"("percent": 0.8 })", R"("percent": 1.05 })"),
+         "$.trackObjects[6].percent", "outside 0 to 1"},
+        {"money running past the track's end",
+         Replace(good, R"("percent": 0.25, "offset": 1.2, "count": 6)",
+                 R"("percent": 0.9, "offset": 1.2, "count": 50)"),
+         "$.money[0].count", "runs past the end of the track"},
+        {"two objects on one spot", Replace(good, bottle, bottle + ", " + bottle), "$.trackObjects[4]",
+         "overlaps the bottle at $.trackObjects[3]"},
+        {"a wall threshold the bottles cannot reach",
+         Replace(good, R"("threshold": 1)", R"("threshold": 33)"), "$.trackObjects[5].walls[0].threshold",
+         "out of the gun's reach"},
+        {"a machine no bottle rides to",
+         Replace(good, R"("side": "left", "percent": 0.6)", R"("side": "left", "percent": 0.35)"),
+         "$.trackObjects[5].walls[0].threshold", "no bottle rides to this machine"},
+        {"a wall tier the gun has no model for", Replace(good, R"("tier": 0)", R"("tier": 4)"),
+         "$.trackObjects[5].walls[0].tier", "out of range [0, 3]"},
+        {"no end game and no finish", Replace(good, R"("endGame": { "percent": 0.93 },)", ""), "$",
+         "needs an \"endGame\" section"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = Write("Level1.json", c.text ? c.text->c_str() : nullptr);
+        try {
+            content::LoadLevelLayout(file, "Level1");
+            ADD_FAILURE() << "accepted";
+        } catch (const content::DataError& e) {
+            EXPECT_EQ(e.file(), file.string());
+            EXPECT_EQ(e.path(), c.path);
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
+        }
+        std::filesystem::remove(file);
+    }
+    EXPECT_NO_THROW(content::LoadLevelLayout(Write("Level1.json", good.c_str()), "Level1"))
+        << "the good level";
 }
 
 }  // namespace

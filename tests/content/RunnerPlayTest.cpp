@@ -151,10 +151,9 @@ TEST_F(RunnerPlayTest, ATrackErrorFailsTheLevelLoadAndNothingOfItIsBuilt) {
     EXPECT_EQ(world().FindComponent<SplineCharacter>(true), nullptr);
     EXPECT_EQ(world().FindComponent<engine::Spline>(true), nullptr);
     ASSERT_EQ(log_.errors(), 1);
-    const std::string line = log_.lines().back().message;
-    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
-    EXPECT_NE(line.find("$.items[0].percent"), std::string::npos) << line;
-    EXPECT_NE(line.find("outside 0 to 1"), std::string::npos) << line;
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, file.string()), 1);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, "$.items[0].percent"), 1);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, "outside 0 to 1"), 1);
 }
 
 }  // namespace

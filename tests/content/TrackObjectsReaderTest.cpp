@@ -32,6 +32,7 @@ TEST(TrackObjectsReaderTest, AGoodListReadsWithItsDefaults) {
         { "kind": "gate", "stat": "shootRange", "value": -7, "percent": 0.1, "offset": [-1.2, 0.5], "drift": "forward" },
         { "kind": "gate", "stat": "fireRate", "value": 3, "percent": 0.1, "offset": [1.2, 0] },
         { "kind": "bottle", "percent": 0.2, "drift": "left" },
+        { "kind": "bottle", "percent": 0.37 },
         { "kind": "machine", "side": "left", "percent": 0.4,
           "walls": [{ "threshold": 0, "tier": 0, "percent": 0.45, "offset": -1, "width": 2 },
                     { "threshold": 0, "tier": 3, "percent": 0.45, "offset": 1, "width": 2 }] })");
@@ -41,7 +42,7 @@ TEST(TrackObjectsReaderTest, AGoodListReadsWithItsDefaults) {
     EXPECT_EQ(objects.gates[0].offset, engine::Vector2(-1.2f, 0.5f));
     EXPECT_EQ(objects.gates[0].drift, GateDirection::Forward);
     EXPECT_EQ(objects.gates[1].drift, GateDirection::Stay);
-    ASSERT_EQ(objects.bottles.size(), 1u);
+    ASSERT_EQ(objects.bottles.size(), 2u);
     EXPECT_EQ(objects.bottles[0].offset, engine::Vector2());
     EXPECT_EQ(objects.bottles[0].drift, ObstacleDirection::Left);
     ASSERT_EQ(objects.machines.size(), 2u);

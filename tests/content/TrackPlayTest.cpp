@@ -35,7 +35,7 @@ constexpr const char* kLevel = R"({
     { "kind": "conveyor", "from": 0.1666667, "to": 0.3 },
     { "kind": "bottle", "percent": 0.2, "offset": [-1.6, 0] },
     { "kind": "machine", "side": "left", "percent": 0.22,
-      "walls": [{ "threshold": 10, "tier": 2, "percent": 0.24 }, { "threshold": 99, "tier": 3, "percent": 0.2666667 }] }
+      "walls": [{ "threshold": 10, "tier": 2, "percent": 0.24 }, { "threshold": 40, "tier": 3, "percent": 0.2666667 }] }
   ]
 })";
 
@@ -70,7 +70,7 @@ class TrackPlayTest : public testing_support::GameBootTest {
 //   20.4), 12 hits: at 0 after the second, passed at +10. Range 1.2 + 10 * 0.005 = 1.25 s.
 // - Bottle (59.55 .. 60.45), gun at x -2: shots at z >= 44.82 and <= 58.52: 45.2 .. 57.6 (j = 24 .. 36),
 //   13 hits, full at the tenth. Bumped, it rides to the machine and credits 13: the wall of threshold 10
-//   (tier 2) opens, the one of 99 stays shut.
+//   (tier 2) opens, the one of 40 stays shut.
 // - Through the open wall: tier index 3 from 0, a bonus of 90 on both stats. The shut wall adds nothing.
 // Fire interval 0.6 - 31/325 - 90/325 = 0.22769 s; range 1.25 + 90 * 0.005 = 1.7 s; gun model 3.
 TEST_F(TrackPlayTest, GatesABottleAndAWallInOrderEndAtTheStatsWorkedOutByHand) {

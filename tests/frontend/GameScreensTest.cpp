@@ -74,6 +74,15 @@ TEST_F(GameScreensTest, AFirstPressStartsTheLevelAndTheHudTakesOver) {
     EXPECT_GT(img.Count(kWidth / 2, 0, kWidth, kHeight / 8, IsGold), 300) << "the coin counter";
 }
 
+// The window's bot: no press scripted, yet by 9 s it has pressed the play area and the run is on.
+TEST_F(GameScreensTest, TheBotStartsTheLevelInTheWindowToo) {
+    Image img = Shoot("autoplay", 9.0f, "--autoplay");
+    ASSERT_FALSE(img.rgba.empty());
+    EXPECT_FALSE(Looks(img, {105, 860}, "the income upgrade button", IsGreenButton))
+        << "the start screen is gone";
+    EXPECT_GT(img.Count(kWidth / 4, 0, kWidth * 3 / 4, kHeight / 5, IsWhite), 800) << "the HUD texts";
+}
+
 TEST_F(GameScreensTest, TheTrackKeepsItsWholeWidthInViewFromNarrowToWideWindows) {
     const struct {
         int width, height;

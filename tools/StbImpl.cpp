@@ -1,5 +1,5 @@
-// The single translation unit that holds the stb implementations the window uses.
-#ifdef NOODLE_HAVE_WINDOW
+// The single translation unit that holds the stb implementations: the window's font atlas and
+// screenshots, and the level map, use them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -14,4 +14,3 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
-#endif
