@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "content/LevelInfo.h"
+#include "content/LevelList.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
@@ -153,14 +154,16 @@ TEST_F(BootTest, AMalformedLevelFileIsSkippedWithANoteOnScreenAndTheNextLevelPla
 
 TEST_F(BootTest, WhenNoLevelLoadsTheGameSaysSoOnceAndStopsAsking) {
     const auto assets = UseAssetCopy();
-    for (const char* name : {"TutorialLevel", "Level1", "Level2", "Level3", "Level4"})
-        std::ofstream(assets / "levels" / (std::string(name) + ".json")) << "{";
+    const auto list = content::LoadLevelList(assets / "levels" / content::kLevelListFile);
+    ASSERT_NE(list, nullptr);
+    for (const Orv::Level& level : list->Levels)
+        std::ofstream(assets / "levels" / (level.LoadLevelID + ".json")) << "{";
     Boot();
     int failures = 0;
     SceneController::Instance()->OnSceneLoadFailed.AddListener(
         [&](const std::string&, const std::string&) { ++failures; });
-    Seconds(30.0f);
-    EXPECT_EQ(failures, 5);
+    Seconds(10.0f * static_cast<float>(list->Levels.size()));
+    EXPECT_EQ(failures, static_cast<int>(list->Levels.size()));
     EXPECT_EQ(log_.Count(engine::LogLevel::Error, "No level of the list could be loaded"), 1);
     EXPECT_FALSE(SceneController::Instance()->loadingInProgress());
 }
