@@ -2,6 +2,7 @@
 
 #include "content/EndGameLayoutReader.h"
 #include "content/JsonReader.h"
+#include "content/LevelLookReader.h"
 #include "content/TrackLayoutReader.h"
 #include "content/TrackObjectsReader.h"
 
@@ -28,6 +29,7 @@ LevelLayout ReadLevelLayout(const JsonDocument& doc, const std::string& sceneNam
     layout.track = ReadTrackLayout(root);
     layout.trackObjects = ReadTrackObjects(root, layout.track);
     ReadEndGameLayout(root, layout);
+    ReadLevelLook(root, layout);
     return layout;
 }
 

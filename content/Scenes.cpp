@@ -12,6 +12,7 @@
 #include "content/OrvUIScene.h"
 #include "content/ProjectileTemplate.h"
 #include "content/SaveServiceManagers.h"
+#include "content/SceneryBuilder.h"
 #include "content/TestScene.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackObjectsBuilder.h"
@@ -58,9 +59,10 @@ void BuildLevel(const std::string& sceneName) {
     engine::GameObject* root = engine::GameObject::CreateInactive(sceneName);
     auto* info = root->AddComponent<LevelInfo>();
     info->layout = std::move(layout);
-    BuiltTrack track = BuildTrack(info->layout.track, root->transform());
+    BuiltTrack track = BuildTrack(info->layout.track, root->transform(), info->layout.look);
     BuildTrackObjects(info->layout.trackObjects, *track.spline, root->transform());
     BuildEndGame(info->layout, track, root->transform());
+    BuildLevelLook(info->layout, *track.spline, root->transform());
     root->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/LevelCameras.h"
 #include "content/RunnerLayers.h"
@@ -27,11 +28,11 @@ namespace {
 // The look of a piece: one mesh following the track, its top striped every kPieceStep metres and its sides
 // shaded, so no two faces ever share a place (boxes overlapping at their ends would fight for the stripes).
 std::shared_ptr<engine::Mesh> PieceLook(const TrackPiece& piece, const engine::Spline& spline, int stripes,
-                                        const engine::Transform& space, float lift) {
+                                        const engine::Transform& space, float lift, const LevelLook& look) {
     using engine::Color;
     const bool ground = piece.kind == TrackPiece::Kind::Ground;
-    const Color colours[2] = {ground ? palette::kTrack : palette::kPlatform,
-                              ground ? palette::kTrackEdge : palette::kPlatformStripe};
+    const Color colours[2] = {ground ? look.track : palette::kPlatform,
+                              ground ? look.trackEdge : palette::kPlatformStripe};
     constexpr int kSamplesPerStripe = 4;
     auto mesh = std::make_shared<engine::Mesh>();
     struct Edge {
@@ -79,16 +80,29 @@ std::shared_ptr<engine::Mesh> PieceLook(const TrackPiece& piece, const engine::S
 
 // `lift` raises the look above pieces laid earlier over the same stretch at the same height, so their tops
 // never share a plane.
-void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent, float lift) {
+void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transform* parent, float lift,
+                const LevelLook& look) {
     const bool ground = piece.kind == TrackPiece::Kind::Ground;
     GameObject* holder = GameObject::Create(ground ? "Ground" : "Platform", parent);
     const float length = spline.CalculateLength(piece.from, piece.to);
     const int boxes = std::max(1, static_cast<int>(std::ceil(length / kPieceStep)));
+    std::vector<Vector3> ends;
+    for (int i = 0; i <= boxes; ++i)
+        ends.push_back(spline.EvaluatePosition(piece.from + (piece.to - piece.from) * i / boxes));
+    auto chord = [&](int i) {
+        return (ends[static_cast<size_t>(i) + 1] - ends[static_cast<size_t>(i)]).normalized();
+    };
     for (int i = 0; i < boxes; ++i) {
         double a = piece.from + (piece.to - piece.from) * i / boxes;
         double b = piece.from + (piece.to - piece.from) * (i + 1) / boxes;
-        Vector3 pa = spline.EvaluatePosition(a), pb = spline.EvaluatePosition(b);
+        Vector3 pa = ends[static_cast<size_t>(i)], pb = ends[static_cast<size_t>(i) + 1];
         Vector3 along = pb - pa;
+        // In a bend neighbouring boxes fan apart at the outer edge: each reaches past its ends by the gap
+        // that its turn to either neighbour opens at half the width.
+        float turn = 0.0f;
+        if (i > 0) turn = std::max(turn, Vector3::Angle(chord(i - 1), chord(i)));
+        if (i + 1 < boxes) turn = std::max(turn, Vector3::Angle(chord(i), chord(i + 1)));
+        const float reach = piece.width * 0.5f * std::tan(std::min(turn, 45.0f) * engine::kDeg2Rad);
         GameObject* box = GameObject::Create(holder->name() + std::to_string(i), holder->transform());
         box->SetLayer(ground ? kGroundLayer : kPlatformLayer);
         engine::SplineSample mid = spline.Evaluate((a + b) * 0.5);
@@ -97,9 +111,9 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
             engine::Quaternion::LookRotation(along, mid.up));
         auto* collider = box->AddComponent<engine::BoxCollider>();
         // A little overlap so a bend leaves no gap between neighbours.
-        collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f});
+        collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f + 2.0f * reach});
     }
-    content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift),
+    content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift, look),
                      engine::Color::white());
 }
 
@@ -120,7 +134,7 @@ void BuildJumpPad(const JumpPad& pad, engine::Spline& spline, engine::Transform*
 
 }  // namespace
 
-BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
+BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent, const LevelLook& look) {
     NameRunnerLayers();
     BuiltTrack built;
     GameObject* trackObject = GameObject::Create("Track", parent);
@@ -146,7 +160,7 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
                 std::fabs(earlier.height - piece.height) < 0.005f)
                 ++under;
         }
-        BuildPiece(piece, *built.spline, parent, kPieceLookLift * static_cast<float>(under));
+        BuildPiece(piece, *built.spline, parent, kPieceLookLift * static_cast<float>(under), look);
     }
     // A lawn under the whole level, below the lowest point of the track.
     float lowest = 0.0f;
@@ -156,8 +170,8 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent) {
     for (const Vector3& p : layout.points) extent.Encapsulate(p);
     const float reach = std::max(extent.size().x, extent.size().z) + 2.0f * kLawnMargin;
     GameObject* lawn = GameObject::Create("Lawn", parent);
-    lawn->transform()->SetPosition({extent.center.x, lowest - 0.6f, extent.center.z});
-    content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), content::palette::kLawn,
+    lawn->transform()->SetPosition({extent.center.x, lowest - kLawnDrop, extent.center.z});
+    content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), look.ground,
                      {reach / 10.0f, 1.0f, reach / 10.0f});
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
     // Before the runner, so its camera target finds them when it wakes.

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "content/JsonReader.h"
 #include "content/LevelFile.h"
+#include "engine/spline/Spline.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
@@ -45,6 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 !(std::fabs(row.offset) <= content::kMoneyMaxOffset))
                 fuzz::Broken("a money row out of range");
         }
+        int props = 0;
+        const double length = [&] {
+            engine::Spline spline;
+            spline.SetPoints(track.points);
+            return spline.length();
+        }();
+        for (const content::SceneryRow& row : layout.look.scenery) {
+            if (!(row.every >= content::kSceneryMinEvery && row.near >= content::kSceneryMinNear &&
+                  row.near <= row.far && row.far <= content::kSceneryMaxFar && row.sizeMin <= row.sizeMax &&
+                  row.sizeMin >= content::kSceneryMinSize && row.sizeMax <= content::kSceneryMaxSize))
+                fuzz::Broken("a scenery row out of range");
+            CheckPercent(row.from);
+            CheckPercent(row.to);
+            if (!(row.from < row.to)) fuzz::Broken("a scenery row that ends before it starts");
+            props += (row.side == content::ScenerySide::Both ? 2 : 1) *
+                     (static_cast<int>(length * (row.to - row.from) / row.every) + 1);
+        }
+        if (props > content::kSceneryMaxProps) fuzz::Broken("more scenery than a level takes");
     } catch (const content::DataError& e) {
         if (e.file() != "Level1.json") fuzz::Broken("an error without the file", e.what());
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "content/LevelInfo.h"
+#include "content/LevelList.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/InitManager.h"
@@ -153,14 +154,16 @@ TEST_F(BootTest, AMalformedLevelFileIsSkippedWithANoteOnScreenAndTheNextLevelPla
 
 TEST_F(BootTest, WhenNoLevelLoadsTheGameSaysSoOnceAndStopsAsking) {
     const auto assets = UseAssetCopy();
-    for (const char* name : {"TutorialLevel", "Level1", "Level2", "Level3", "Level4"})
-        std::ofstream(assets / "levels" / (std::string(name) + ".json")) << "{";
+    const auto list = content::LoadLevelList(assets / "levels" / content::kLevelListFile);
+    ASSERT_NE(list, nullptr);
+    for (const Orv::Level& level : list->Levels)
+        std::ofstream(assets / "levels" / (level.LoadLevelID + ".json")) << "{";
     Boot();
     int failures = 0;
     SceneController::Instance()->OnSceneLoadFailed.AddListener(
         [&](const std::string&, const std::string&) { ++failures; });
-    Seconds(30.0f);
-    EXPECT_EQ(failures, 5);
+    Seconds(10.0f * static_cast<float>(list->Levels.size()));
+    EXPECT_EQ(failures, static_cast<int>(list->Levels.size()));
     EXPECT_EQ(log_.Count(engine::LogLevel::Error, "No level of the list could be loaded"), 1);
     EXPECT_FALSE(SceneController::Instance()->loadingInProgress());
 }
@@ -173,6 +176,22 @@ TEST_F(BootTest, AMissingLevelListFailsTheBootSceneWithItsReason) {
     EXPECT_FALSE(world().scenes().GetSceneByName("Boot").isLoaded());
     EXPECT_EQ(LevelManager::Instance(), nullptr);
     EXPECT_GE(log_.Count(engine::LogLevel::Error, "levels.json"), 2);
+}
+
+TEST_F(BootTest, AfterTheLastShippedLevelTheGameLoopsPastTheTutorialToLevel1) {
+    Boot();
+    const int last = static_cast<int>(LevelManager::Instance()->LevelData->Levels.size()) - 1;
+    engine::Settings::SetInt(Orv::Utilities::PlayerPrefKeys::LastLevel, last);
+    LevelManager::Instance()->LoadLastLevel();
+    Seconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "Level" + std::to_string(last));
+    for (const char* expected : {"Level1", "Level2"}) {
+        LevelManager::Instance()->LoadNextLevel();
+        Seconds(2.5f);
+        EXPECT_EQ(ActiveScene(), expected);
+    }
+    EXPECT_EQ(engine::Settings::GetInt(Orv::Utilities::PlayerPrefKeys::IsLooping), 1);
+    EXPECT_EQ(log_.errors(), 0);
 }
 
 struct LevelProp : engine::Component {

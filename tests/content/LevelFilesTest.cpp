@@ -53,12 +53,13 @@ class LevelFilesTest : public ::testing::Test {
     testing_support::TempDir dir_;
 };
 
-TEST_F(LevelFilesTest, TheShippedLevelListHasATutorialThenFourLevels) {
+TEST_F(LevelFilesTest, TheShippedLevelListHasATutorialThenTwentyLevelsThatAllLoad) {
     auto levels = content::LoadLevelList(testing_support::AssetsDir() / "levels" / content::kLevelListFile);
-    ASSERT_GE(levels->Levels.size(), 5u);
+    ASSERT_GE(levels->Levels.size(), 21u);
     EXPECT_TRUE(levels->Levels[0].IsTutorial());
     for (size_t i = 0; i < levels->Levels.size(); ++i) {
         const Orv::Level& level = levels->Levels[i];
+        SCOPED_TRACE(level.LoadLevelID);
         EXPECT_EQ(level.levelData, levels.get());
         EXPECT_NE(level.LoadLevelID.find("Level"), std::string::npos);
         if (i > 0) {
@@ -67,6 +68,8 @@ TEST_F(LevelFilesTest, TheShippedLevelListHasATutorialThenFourLevels) {
         auto layout = content::LoadLevelLayout(
             testing_support::AssetsDir() / "levels" / (level.LoadLevelID + ".json"), level.LoadLevelID);
         EXPECT_EQ(layout.name, level.LoadLevelID);
+        // The tutorial ends at its finish, every other level in the end game.
+        EXPECT_EQ(layout.endGame.has_value(), i > 0);
     }
 }
 

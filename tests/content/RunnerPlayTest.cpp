@@ -110,9 +110,9 @@ TEST_F(RunnerPlayTest, TheTutorialPlaysFromThePressToTheFinish) {
     Seconds(1.05f);
     EXPECT_NEAR(movement_->currentSpeed(), 6.0f, 0.05f);
 
-    // The jump pad throws it; it lands on the ground and blends its rotation back.
+    // The jump pad past the bend throws it; it lands on the ground and blends its rotation back.
     ASSERT_TRUE(
-        StepUntil([&] { return character_->CurrentCharacterLocationState() == State::OnAir; }, 10.0f));
+        StepUntil([&] { return character_->CurrentCharacterLocationState() == State::OnAir; }, 30.0f));
     EXPECT_FALSE(body_->isKinematic());
     float peak = 0.0f;
     ASSERT_TRUE(StepUntil(

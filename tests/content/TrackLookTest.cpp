@@ -3,8 +3,10 @@
 #include <set>
 #include <tuple>
 
+#include "content/RunnerLayers.h"
 #include "content/TrackBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/spline/Spline.h"
 #include "support/TestWorld.h"
@@ -83,4 +85,25 @@ TEST_F(TrackLookTest, EachPieceIsOneSeamlessStripedSurfaceAndOverlapsNeverShareA
         for (const Color& c : looks[e.look]->colors) colours.insert({c.r, c.g, c.b});
         EXPECT_GE(colours.size(), 2u);
     }
+}
+
+TEST_F(TrackLookTest, TheGroundUnderATightBendLeavesNoGapAtItsEdges) {
+    content::TrackLayout layout;
+    // An S as tight as the levels bend: 11 m out either way within 30 m.
+    layout.points = {{0, 0, 0},    {0, 0, 10},     {5.5f, 0, 15}, {11, 0, 20}, {0, 0, 25},
+                     {-11, 0, 30}, {-5.5f, 0, 35}, {0, 0, 40},    {0, 0, 50}};
+    layout.pieces = {{content::TrackPiece::Kind::Ground, 0.0, 1.0, 8.0f, 0.0f}};
+    GameObject* root = world().CreateGameObject("Level");
+    const content::BuiltTrack track = content::BuildTrack(layout, root->transform());
+    Frames(1);
+    const LayerMask ground = LayerMask::Of(content::kGroundLayer);
+    int missed = 0;
+    for (float d = 0.5f; d < track.spline->length() - 0.5f; d += 0.1f) {
+        const SplineSample s = track.spline->Evaluate(d / track.spline->length());
+        for (float side : {-3.6f, -2.0f, 0.0f, 2.0f, 3.6f}) {
+            const Vector3 above = s.position + s.right() * side + Vector3::up() * 0.05f;
+            if (!Physics::Raycast(above, Vector3::down(), nullptr, 0.5f, ground)) ++missed;
+        }
+    }
+    EXPECT_EQ(missed, 0) << "a runner at the edge of the bend would be in the air there";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/LevelFile.h"
+#include "content/LevelList.h"
 #include "content/TrackLayoutReader.h"
 #include "content/TrackObjectsReader.h"
 #include "support/TestWorld.h"
@@ -121,10 +122,13 @@ TEST(TrackObjectsReaderTest, ErrorsNameThePlaceAndTheReason) {
 }
 
 TEST(TrackObjectsReaderTest, EveryShippedLevelHasGatesBottlesAMachineWithWallsAndAConveyor) {
-    for (const char* name : {"TutorialLevel", "Level1", "Level2", "Level3", "Level4"}) {
+    const auto list =
+        content::LoadLevelList(testing_support::AssetsDir() / "levels" / content::kLevelListFile);
+    for (const Orv::Level& entry : list->Levels) {
+        const std::string& name = entry.LoadLevelID;
         SCOPED_TRACE(name);
-        const content::LevelLayout level = content::LoadLevelLayout(
-            testing_support::AssetsDir() / "levels" / (std::string(name) + ".json"), name);
+        const content::LevelLayout level =
+            content::LoadLevelLayout(testing_support::AssetsDir() / "levels" / (name + ".json"), name);
         const content::TrackObjects& objects = level.trackObjects;
         EXPECT_FALSE(objects.gates.empty());
         EXPECT_FALSE(objects.bottles.empty());

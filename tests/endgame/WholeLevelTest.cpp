@@ -2,7 +2,10 @@
 // and its next button, and the next level, with the payout credited once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EndGamePlay.h"
+#include "content/LevelInfo.h"
 #include "core/LevelManager.h"
 #include "core/PlayerPrefKeys.h"
 #include "endgame/EndGameHead.h"
@@ -20,6 +23,13 @@ class WholeLevelTest : public endgame_test::EndGamePlay {
     bool Shown(const char* panel) {
         const auto* group = world().FindGameObject(panel)->GetComponent<engine::CanvasGroup>();
         return group->alpha() == 1.0f && group->interactable();
+    }
+    // The pickups of the level's rows that a runner keeping to the middle touches.
+    int OnTheRunnersLine() {
+        int n = 0;
+        for (const content::MoneyRow& row : world().FindComponent<content::LevelInfo>()->layout.money)
+            if (std::fabs(row.offset) < 0.8f) n += row.count;
+        return n;
     }
     int Taken() {
         int n = 0;
@@ -41,7 +51,7 @@ TEST_F(WholeLevelTest, FromThePressToTheNextLevelWithThePayoutCreditedOnce) {
     EndGameHead::Instance()->EatNoodleBottle(20);
     ASSERT_TRUE(StepUntil([&] { return events_.count("OnStageSuccess") == 1; }, 60.0f));
     const int taken = Taken();
-    EXPECT_EQ(taken, 5) << "the row on the runner's line; the rows beside it are missed";
+    EXPECT_EQ(taken, OnTheRunnersLine()) << "the rows on the runner's line; the rows beside it are missed";
     EXPECT_GT(EndGameHead::Instance()->EatCount(), 20) << "and the last noodles fired fly into it";
     const int k = EndGameHead::Instance()->EatCount() / 5;
     Seconds(1.0f);
@@ -71,12 +81,12 @@ TEST_F(WholeLevelTest, TheHeadFollowsTheRunnersSidewaysDragWithinOneMetre) {
     input_->Drag(Now() + 0.1, {540, 1200}, {1040, 1200}, 0.5);
     Seconds(1.0f);
     ASSERT_GT(steer->position().x, 1.2f) << "dragged well to the right";
-    Seconds(8.0f);
+    Seconds(7.0f);
     EXPECT_NEAR(head->position().x, 1.0f, 0.02f) << "as far as it goes";
     input_->Drag(Now() + 0.1, {1040, 1200}, {40, 1200}, 0.5);
     Seconds(1.0f);
     ASSERT_LT(steer->position().x, -1.2f);
-    Seconds(8.0f);
+    Seconds(7.0f);
     EXPECT_NEAR(head->position().x, -1.0f, 0.02f);
     EXPECT_EQ(head->position().y, headY);
     EXPECT_EQ(head->position().z, headZ);
