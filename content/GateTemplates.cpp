@@ -64,6 +64,7 @@ void BuildGateParts(GameObject& root, GateBase& gate, const char* caption) {
     static const GateMaterials green = Set(palette::kGateGreen);
     GameObject* panel = AddMeshLook(root, "Panel", TrackMesh("GatePanel"), {green.GradientMaterial},
                                     {{kGateWidth, kGateHeight, 1}});
+    panel->GetComponent<engine::MeshRenderer>()->SetSortingOrder(kGatePanelOrder);
     GameObject* side =
         AddMeshLook(root, "Side", green.SideMesh, {MakeMaterial("Plain", engine::Color::white())});
     side->GetComponent<engine::MeshRenderer>()->SetCastsBlobShadow(true);

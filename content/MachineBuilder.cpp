@@ -123,6 +123,7 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     GameObject* tube =
         AddMeshLook(*root, "Tube", TrackMesh("MachineTube"),
                     {tubeFill, MakeMaterial("Plain", palette::kPipe)}, {{1, 1, 1}, {0, 0.6f, 0}});
+    tube->GetComponent<engine::MeshRenderer>()->SetSortingOrder(kTubeGlassOrder);
     auto* visuals = root->AddComponent<MachineVisuals>();
     visuals->Events = events;
     visuals->MeshRenderer = tube->GetComponent<engine::MeshRenderer>();
@@ -132,7 +133,9 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     const Quaternion alongX = Quaternion::Euler(0, 0, side > 0 ? -90.0f : 90.0f);
     AddMeshLook(*root, "Pipe", Mesh::Primitive(engine::PrimitiveType::Cylinder),
                 {MakeMaterial("Plain", palette::kPipe)},
-                {{0.3f, span / 2, 0.3f}, {bodyX / 2, kPipeHeight, 0}, alongX});
+                {{0.3f, span / 2, 0.3f}, {bodyX / 2, kPipeHeight, 0}, alongX})
+        ->GetComponent<engine::MeshRenderer>()
+        ->SetStill(true);
     GameObject* strand = GameObject::Create("NoodleWall", root->transform());
     strand->transform()->SetLocalPosition({0, kPipeHeight + 0.25f, 0});
     strand->transform()->SetLocalScale({0, 1, 1});

@@ -124,7 +124,9 @@ void BuildRow(const SceneryRow& row, size_t index, const std::string& level, con
                 engine::Quaternion::Euler(0, row.kind == SceneryKind::Flag ? heading : yaw, 0));
             prop->transform()->SetLocalScale(Vector3::one() * scale);
             prop->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-            prop->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(materials);
+            auto* renderer = prop->AddComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterials(materials);
+            renderer->SetStill(true);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "core/SceneController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/settings/App.h"
 #include "engine/settings/Log.h"
 #include "services/InputManager.h"
@@ -63,6 +64,7 @@ void BuildLevel(const std::string& sceneName) {
     BuildTrackObjects(info->layout.trackObjects, *track.spline, root->transform());
     BuildEndGame(info->layout, track, root->transform());
     BuildLevelLook(info->layout, *track.spline, root->transform());
+    engine::BakeStillMeshes(*root, *engine::GameObject::Create("StillLooks", root->transform()));
     root->SetActive(true);
 }
 

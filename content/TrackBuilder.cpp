@@ -11,6 +11,7 @@
 #include "content/RunnerTemplate.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/meshes/MeshKit.h"
 #include "engine/spline/Spline.h"
 #include "runner/Jumper.h"
@@ -114,7 +115,9 @@ void BuildPiece(const TrackPiece& piece, engine::Spline& spline, engine::Transfo
         collider->SetSize({piece.width, kPieceThickness, along.magnitude() + 0.2f + 2.0f * reach});
     }
     content::AddLook(*holder, PieceLook(piece, spline, boxes, *holder->transform(), lift, look),
-                     engine::Color::white());
+                     engine::Color::white())
+        ->GetComponent<engine::MeshRenderer>()
+        ->SetStill(true);
 }
 
 void BuildJumpPad(const JumpPad& pad, engine::Spline& spline, engine::Transform* parent) {
@@ -172,7 +175,9 @@ BuiltTrack BuildTrack(const TrackLayout& layout, engine::Transform* parent, cons
     GameObject* lawn = GameObject::Create("Lawn", parent);
     lawn->transform()->SetPosition({extent.center.x, lowest - kLawnDrop, extent.center.z});
     content::AddLook(*lawn, engine::Mesh::Primitive(engine::PrimitiveType::Plane), look.ground,
-                     {reach / 10.0f, 1.0f, reach / 10.0f});
+                     {reach / 10.0f, 1.0f, reach / 10.0f})
+        ->GetComponent<engine::MeshRenderer>()
+        ->SetStill(true);
     for (const JumpPad& pad : layout.jumpPads) BuildJumpPad(pad, *built.spline, parent);
     // Before the runner, so its camera target finds them when it wakes.
     BuildLevelCameras(parent);

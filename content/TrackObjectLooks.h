@@ -35,6 +35,12 @@ inline constexpr engine::Color kTray = engine::Color::Hex(0xE0E4EA);
 
 namespace content {
 
+// Draw order of the see-through looks: the bottles' glass, then the machines' tubes, then the gate panels.
+// Each kind then draws in one call instead of one per stretch where they alternate with distance, and a
+// bottle or tube seen through a panel still shows behind it.
+inline constexpr int kTubeGlassOrder = 1;
+inline constexpr int kGatePanelOrder = 2;
+
 std::shared_ptr<engine::Material> MakeMaterial(const std::string& shader, engine::Color color);
 
 // The named mesh; while the renderer does not know the name, a plain block of the same footprint, so a

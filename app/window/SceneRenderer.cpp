@@ -300,11 +300,16 @@ void SceneRenderer::CollectRenderer(engine::Renderer& renderer, const FrameCamer
     if (materials.empty()) return;
     const engine::Mesh& mesh = **meshRef;
     const Matrix4x4 model = go->transform()->localToWorldMatrix() * PoseOf(go, &mesh, now);
+    // A model scaled to nothing (a gun tier that is not shown) draws nothing.
+    const float scale = MaxScale(model);
+    if (scale < 1e-6f) return;
     const Vector3 centre = model.MultiplyPoint3x4(mesh.bounds().center);
-    const float radius = mesh.bounds().extents.magnitude() * MaxScale(model);
-    if (!frustum_.SphereVisible(centre, radius + (renderer.castsBlobShadow() ? radius + 1.0f : 0.0f))) return;
-    GpuMesh* gpu = Upload(*meshRef);
+    const float radius = mesh.bounds().extents.magnitude() * scale;
+    const float reach = radius + (renderer.castsBlobShadow() ? radius + 1.0f : 0.0f);
     const float distance = (centre - camera.position).magnitude();
+    // Past the fog's end everything is the horizon's colour: nothing of it would show.
+    if (distance - reach > kFogEnd || !frustum_.SphereVisible(centre, reach)) return;
+    GpuMesh* gpu = Upload(*meshRef);
     const int subCount = static_cast<int>(gpu->subs.size());
     for (size_t slot = 0; slot < materials.size(); ++slot) {
         const engine::Material* material = materials[slot].get();
@@ -379,7 +384,7 @@ void SceneRenderer::Collect(engine::World& world, const FrameCamera& camera) {
         const engine::GameObject* go = goPtr.get();
         if (!go || !go->activeInHierarchy() || go->isDestroying()) continue;
         for (const auto& comp : go->components()) {
-            auto* renderer = dynamic_cast<engine::Renderer*>(comp.get());
+            auto* renderer = comp->As<engine::Renderer>();
             if (!renderer || !renderer->enabled() || renderer->isDestroying()) continue;
             CollectRenderer(*renderer, camera, now);
         }
@@ -428,7 +433,6 @@ void SceneRenderer::DrawSky(const FrameCamera& camera, Color horizon, Color zeni
 }
 
 void SceneRenderer::DrawParticles(engine::World& world, SpriteBatch& batch, const FrameCamera& camera) {
-    batch.Begin(camera.viewProjection);
     for (engine::ParticleSystem* ps : world.FindComponents<engine::ParticleSystem>()) {
         if (!ps->enabled() || ps->emitter().mesh) continue;
         for (const engine::Particle& p : ps->particles()) {
@@ -439,12 +443,10 @@ void SceneRenderer::DrawParticles(engine::World& world, SpriteBatch& batch, cons
             batch.Quad(corners, {}, ps->ColorOf(p), SpriteMode::SoftDot);
         }
     }
-    batch.Flush();
 }
 
 void SceneRenderer::DrawWorldText(engine::World& world, SpriteBatch& batch, const FontAtlas& font,
                                   const FrameCamera& camera) {
-    batch.Begin(camera.viewProjection);
     for (engine::TextLabel* label : world.FindComponents<engine::TextLabel>()) {
         if (!label->enabled() || label->text().empty() || OnCanvas(label->gameObject())) continue;
         const Vector3 at = label->transform()->position();
@@ -465,7 +467,6 @@ void SceneRenderer::DrawWorldText(engine::World& world, SpriteBatch& batch, cons
         }
         font.Draw(batch, label->text(), at, right, up, label->bold(), label->alignment(), c);
     }
-    batch.Flush();
 }
 
 void SceneRenderer::Render(engine::World& world, int width, int height, SpriteBatch& batch,
@@ -536,8 +537,11 @@ void SceneRenderer::Render(engine::World& world, int width, int height, SpriteBa
     DrawQueued(transparent_, opaque_.draws().size() + shadows_.draws().size());
     glBindVertexArray(0);
 
+    // The soft dots and the world's text share the sprite program and the font atlas: one call for both.
+    batch.Begin(camera.viewProjection);
     DrawParticles(world, batch, camera);
     DrawWorldText(world, batch, font, camera);
+    batch.Flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -95,6 +95,7 @@ class SceneRenderer {
                uint32_t instance, float distance, int sortingOrder);
     void DrawQueued(engine::DrawQueue& queue, size_t uploadBase);
     void DrawSky(const FrameCamera& camera, engine::Color horizon, engine::Color zenith);
+    // Both add to the sprite batch, which the caller begins and flushes.
     void DrawParticles(engine::World& world, SpriteBatch& batch, const FrameCamera& camera);
     void DrawWorldText(engine::World& world, SpriteBatch& batch, const FontAtlas& font,
                        const FrameCamera& camera);

@@ -51,6 +51,11 @@ class Renderer : public Component {
     bool castsBlobShadow() const { return castsBlobShadow_; }
     void SetCastsBlobShadow(bool casts) { castsBlobShadow_ = casts; }
 
+    // Set by a builder on a look that never moves, turns, scales or changes its materials once built: a
+    // level bakes its still renderers into one mesh (engine/render/StaticBatch.h).
+    bool still() const { return still_; }
+    void SetStill(bool still) { still_ = still; }
+
   private:
     std::shared_ptr<Material> OwnInstanceOf(const std::shared_ptr<Material>& m);
 
@@ -58,6 +63,7 @@ class Renderer : public Component {
     std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made
     int sortingOrder_ = 0;
     bool castsBlobShadow_ = false;
+    bool still_ = false;
 };
 
 class MeshRenderer : public Renderer {};

@@ -1,0 +1,104 @@
+#include "engine/render/StaticBatch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kOpaque = 0.999f;
+
+bool Bakeable(const MeshRenderer& renderer, const Mesh& mesh) {
+    if (!renderer.still() || !renderer.enabled() || renderer.castsBlobShadow() ||
+        renderer.sharedMaterials().empty())
+        return false;
+    if (renderer.gameObject()->GetComponent<Animator>()) return false;
+    for (const auto& material : renderer.sharedMaterials())
+        if (!material || material->shader() != "Plain" || material->color().a < kOpaque) return false;
+    return std::all_of(mesh.colors.begin(), mesh.colors.end(), [](Color c) { return c.a >= kOpaque; });
+}
+
+// Appends the triangles of one submesh, transformed by `m` and tinted, as new vertices of `into`.
+void AppendSubMesh(Mesh& into, const Mesh& mesh, int subMesh, const Matrix4x4& m, Color tint,
+                   std::vector<int64_t>& remap) {
+    const SubMesh sub = mesh.GetSubMesh(subMesh);
+    const Matrix4x4 normalMatrix = m.inverse().transpose();
+    const Vector3 c0{m.m[0], m.m[1], m.m[2]}, c1{m.m[4], m.m[5], m.m[6]}, c2{m.m[8], m.m[9], m.m[10]};
+    const bool mirrored = Vector3::Dot(c0, Vector3::Cross(c1, c2)) < 0.0f;
+    remap.assign(mesh.vertices.size(), -1);
+    auto vertex = [&](uint32_t v) -> uint32_t {
+        if (remap[v] < 0) {
+            remap[v] = static_cast<int64_t>(into.vertices.size());
+            into.vertices.push_back(m.MultiplyPoint3x4(mesh.vertices[v]));
+            into.normals.push_back(v < mesh.normals.size()
+                                       ? normalMatrix.MultiplyVector(mesh.normals[v]).normalized()
+                                       : Vector3::up());
+            into.uv.push_back(v < mesh.uv.size() ? mesh.uv[v] : Vector2{});
+            const Color c = v < mesh.colors.size() ? mesh.colors[v] : Color::white();
+            into.colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, 1.0f});
+        }
+        return static_cast<uint32_t>(remap[v]);
+    };
+    const uint32_t end =
+        std::min(sub.indexStart + sub.indexCount, static_cast<uint32_t>(mesh.indices.size()));
+    for (uint32_t t = sub.indexStart; t + 2 < end; t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (a >= mesh.vertices.size() || b >= mesh.vertices.size() || c >= mesh.vertices.size()) continue;
+        into.indices.push_back(vertex(a));
+        into.indices.push_back(vertex(mirrored ? c : b));
+        into.indices.push_back(vertex(mirrored ? b : c));
+    }
+}
+
+// The root may still be inactive while its level is built; below it, what is switched off stays out.
+void Collect(GameObject& go, std::vector<MeshRenderer*>& out) {
+    if (auto* renderer = go.GetComponent<MeshRenderer>(); renderer && renderer->still())
+        out.push_back(renderer);
+    for (Transform* child : go.transform()->children())
+        if (child->gameObject()->activeSelf()) Collect(*child->gameObject(), out);
+}
+
+}  // namespace
+
+int BakeStillMeshes(GameObject& root, GameObject& into) {
+    std::vector<MeshRenderer*> renderers;
+    Collect(root, renderers);
+
+    auto merged = std::make_shared<Mesh>();
+    merged->SetName(into.name());
+    const Matrix4x4 toInto = into.transform()->worldToLocalMatrix();
+    std::vector<int64_t> remap;
+    int baked = 0;
+    for (MeshRenderer* renderer : renderers) {
+        auto* filter = renderer->gameObject()->GetComponent<MeshFilter>();
+        const std::shared_ptr<Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
+        if (!mesh || mesh->indices.empty() || !Bakeable(*renderer, *mesh)) continue;
+        const Matrix4x4 m = toInto * renderer->transform()->localToWorldMatrix();
+        const auto& materials = renderer->sharedMaterials();
+        // Extra material slots draw the last submesh again; baking it twice would only double its triangles.
+        const size_t slots = std::min(materials.size(), static_cast<size_t>(mesh->subMeshCount()));
+        for (size_t slot = 0; slot < slots; ++slot)
+            AppendSubMesh(*merged, *mesh, static_cast<int>(slot), m, materials[slot]->color(), remap);
+        Object::DestroyImmediate(renderer);
+        ++baked;
+    }
+    if (baked == 0) return 0;
+    merged->MarkChanged();
+    into.AddComponent<MeshFilter>()->SetSharedMesh(std::move(merged));
+    into.AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Plain"));
+    return baked;
+}
+
+}  // namespace engine
