@@ -24,7 +24,9 @@ bool Bakeable(const MeshRenderer& renderer, const Mesh& mesh) {
     if (!renderer.still() || !renderer.enabled() || renderer.castsBlobShadow() ||
         renderer.sharedMaterials().empty())
         return false;
-    if (renderer.gameObject()->GetComponent<Animator>()) return false;
+    // An Animator on the object or above it poses the mesh.
+    for (const Transform* t = renderer.transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Animator>()) return false;
     for (const auto& material : renderer.sharedMaterials())
         if (!material || material->shader() != "Plain" || material->color().a < kOpaque) return false;
     return std::all_of(mesh.colors.begin(), mesh.colors.end(), [](Color c) { return c.a >= kOpaque; });

@@ -49,12 +49,15 @@ TEST_F(StaticBatchTest, StillPlainOpaqueLooksBecomeOneMeshInTheTargetsSpaceWithT
     turned->transform()->SetLocalEulerAngles({0, 90, 0});
     turned->transform()->SetLocalScale({2, 2, 2});
     Look(turned, "Blue", {0, 0, 0}, Color(0, 0, 1, 1));
-    // Left as they are: not still, see-through, another shader, casting a shadow, animated, switched off.
+    // Left as they are: not still, see-through, another shader, casting a shadow, posed by an Animator
+    // above, switched off.
     Look(level, "Moving", {}, Color::white(), "Plain", false);
     Look(level, "Glass", {}, Color(1, 1, 1, 0.5f));
     Look(level, "Fill", {}, Color::white(), "NoodleFill");
     Look(level, "Shadowed", {}, Color::white())->SetCastsBlobShadow(true);
-    Look(level, "Animated", {}, Color::white())->gameObject()->AddComponent<Animator>();
+    GameObject* posed = GameObject::Create("Posed", level->transform());
+    posed->AddComponent<Animator>();
+    Look(posed, "Animated", {}, Color::white());
     Look(level, "Off", {}, Color::white())->gameObject()->SetActive(false);
     GameObject* into = GameObject::Create("StillLooks", level->transform());
 
@@ -76,7 +79,7 @@ TEST_F(StaticBatchTest, StillPlainOpaqueLooksBecomeOneMeshInTheTargetsSpaceWithT
 
     EXPECT_EQ(level->transform()->Find("Red")->gameObject()->GetComponent<MeshRenderer>(), nullptr)
         << "a baked look keeps its object, not its renderer";
-    for (const char* kept : {"Moving", "Glass", "Fill", "Shadowed", "Animated", "Off"})
+    for (const char* kept : {"Moving", "Glass", "Fill", "Shadowed", "Posed/Animated", "Off"})
         EXPECT_NE(level->transform()->Find(kept)->gameObject()->GetComponent<MeshRenderer>(), nullptr)
             << kept;
 }
