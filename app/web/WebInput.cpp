@@ -14,17 +14,7 @@ engine::Vector2 WebInput::ToDrawable(float x, float y) const {
 }
 
 void WebInput::SetMouseFinger() {
-    auto& f = state_.fingers;
-    auto it =
-        std::find_if(f.begin(), f.end(), [](const engine::RawFinger& r) { return r.id == kMouseFingerId; });
-    if (mouseLeftDown_) {
-        if (it == f.end())
-            f.push_back({kMouseFingerId, state_.mousePosition});
-        else
-            it->position = state_.mousePosition;
-    } else if (it != f.end()) {
-        f.erase(it);
-    }
+    state_.SetMouseFinger(kMouseFingerId, mouseLeftDown_);
 }
 
 void WebInput::UpdateLeftButton() {

@@ -27,17 +27,7 @@ engine::Vector2 SdlInput::FromNormalized(float x, float y) const {
 }
 
 void SdlInput::SetMouseFinger() {
-    auto& f = state_.fingers;
-    auto it =
-        std::find_if(f.begin(), f.end(), [](const engine::RawFinger& r) { return r.id == kMouseFingerId; });
-    if (realMouseDown_) {
-        if (it == f.end())
-            f.push_back({kMouseFingerId, state_.mousePosition});
-        else
-            it->position = state_.mousePosition;
-    } else if (it != f.end()) {
-        f.erase(it);
-    }
+    state_.SetMouseFinger(kMouseFingerId, realMouseDown_);
 }
 
 void SdlInput::HandleEvent(const SDL_Event& e) {

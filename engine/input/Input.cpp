@@ -6,6 +6,17 @@
 
 namespace engine {
 
+void RawInput::SetMouseFinger(int id, bool down) {
+    auto it = std::find_if(fingers.begin(), fingers.end(), [id](const RawFinger& f) { return f.id == id; });
+    if (!down) {
+        if (it != fingers.end()) fingers.erase(it);
+    } else if (it == fingers.end()) {
+        fingers.push_back({id, mousePosition});
+    } else {
+        it->position = mousePosition;
+    }
+}
+
 void InputState::Sample(double time) {
     RawInput raw = current_;
     if (source_) source_->Sample(raw, time);

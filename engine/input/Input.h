@@ -28,6 +28,9 @@ struct RawInput {
     Vector2 mousePosition;
     std::vector<RawFinger> fingers;
     std::vector<int> keysHeld;
+
+    // A mouse is also finger `id` while its button is down, at the mouse position; up, it lifts.
+    void SetMouseFinger(int id, bool down);
 };
 
 class InputSource {
