@@ -36,7 +36,8 @@ bool IsDynamic(const Rigidbody* b) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& /*world*/) : broadphase_(std::make_unique<SweepBroadphase>()) {}
+PhysicsWorld::PhysicsWorld(World& world)
+    : frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {}
 
 void PhysicsWorld::SetBroadphase(std::unique_ptr<Broadphase> broadphase) {
     broadphase_ = broadphase ? std::move(broadphase) : std::make_unique<SweepBroadphase>();
@@ -155,6 +156,7 @@ void PhysicsWorld::SyncProxies() {
 }
 
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
+    ++frameStats_.proxiesRead;
     Proxy& p = proxies_[slot];
     if (findBody) p.body = p.collider->attachedRigidbody();
     p.transform = p.collider->transform();
@@ -238,6 +240,7 @@ void PhysicsWorld::PushBody(Rigidbody* body, Vector3 push, Vector3 normal) {
 
 void PhysicsWorld::FindOverlaps() {
     current_.clear();
+    frameStats_.pairsTested += static_cast<std::int64_t>(pairs_.size());
     for (Pair pair : pairs_) {
         const size_t i = static_cast<size_t>(pair.sides.slotA), j = static_cast<size_t>(pair.sides.slotB);
         const Proxy& a = proxies_[i];
@@ -388,11 +391,13 @@ const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box, bool static
     near_.clear();
     broadphase_->Query(box, near_, staticOnly);
     std::sort(near_.begin(), near_.end());
+    frameStats_.queryCandidates += static_cast<std::int64_t>(near_.size());
     return near_;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
                            LayerMask mask, QueryBodies bodies) {
+    ++frameStats_.raycasts;
     const Vector3 d = direction.normalized();
     if (d == Vector3{} || !(maxDistance >= 0.0f)) return false;
     BroadphaseBox ray;
@@ -425,6 +430,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask) {
+    ++frameStats_.overlapQueries;
     Shape sphere;
     sphere.kind = ShapeKind::Round;
     sphere.a = sphere.b = center;
@@ -442,6 +448,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 
 void PhysicsWorld::OverlapBounds(Vector3 lo, Vector3 hi, LayerMask mask, QueryBodies bodies,
                                  std::vector<Collider*>& out) {
+    ++frameStats_.overlapQueries;
     for (int slot : Near({lo, hi}, bodies == QueryBodies::WithoutRigidbody)) {
         const Proxy& p = proxies_[static_cast<size_t>(slot)];
         if (!p.collider || p.collider->isTrigger() || !mask.Contains(p.collider->gameObject()->layer()))

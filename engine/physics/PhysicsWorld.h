@@ -38,6 +38,7 @@ class GameObject;
 class Rigidbody;
 class Transform;
 class World;
+struct FrameStats;
 
 class PhysicsWorld final : public WorldSystem {
   public:
@@ -141,6 +142,7 @@ class PhysicsWorld final : public WorldSystem {
     // The candidates near `box`, in slot order, after bringing the broadphase up to date with registrations.
     const std::vector<int>& Near(const BroadphaseBox& box, bool staticOnly = false);
 
+    FrameStats& frameStats_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;
     std::vector<Proxy> proxies_;
