@@ -5,7 +5,8 @@
 // (engine::FrameStats); the floor (game/FrameFloor.h) then does the same counts, frame by frame, on flat
 // arrays. Counters: us_median and us_p99 per frame, p99_over_median, allocs_per_frame (heap allocations
 // while playing, the bot's included), bot_us_median (the bot's share of a frame), floor_us_median and
-// x_floor (game median over floor median), and the level's objects and colliders.
+// x_floor (game median over floor median), x_real_time (game seconds played per wall second, loads left
+// out), the most objects and registered colliders of a played frame, and the counted work per frame.
 // The Stress variant plays the same level from a copy of the game data with ten times its gates and
 // bottles (game/StressLevel.h) and nine extra muzzles beside the gun's, each firing with it: ten times the
 // projectiles in flight. BM_EveryLevel plays each level once: its medians pick the heaviest level.
@@ -30,7 +31,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/App.h"
 #include "game/FrameFloor.h"
 #include "game/StressLevel.h"
@@ -148,8 +149,7 @@ class PlayedGame {
     // Plays until the stage is over, appending each played frame's time and work.
     void Play(PlayRecord& record) {
         over_ = false;
-        record.objects = static_cast<int>(world_->objectCount());
-        record.colliders = static_cast<int>(world_->FindComponents<engine::Collider>().size());
+        const engine::PhysicsWorld& physics = world_->GetSystem<engine::PhysicsWorld>();
         const size_t room = record.frameMicros.size() + static_cast<size_t>(kMaxPlaySeconds / kFrame) + 1;
         record.frameMicros.reserve(room);
         record.botMicros.reserve(room);
@@ -165,6 +165,8 @@ class PlayedGame {
             record.frameMicros.push_back(Micros(Clock::now() - start));
             record.botMicros.push_back(bot_->TakeMicros());
             record.work.push_back(bench_game::WorkBetween(before, world_->frameStats()));
+            record.objects = std::max(record.objects, static_cast<int>(world_->objectCount()));
+            record.colliders = std::max(record.colliders, static_cast<int>(physics.colliderCount()));
         }
         record.allocations += bench_alloc::g_allocations.load() - allocsBefore;
         record.botAllocations += bot_->allocations() - botAllocsBefore;
@@ -266,6 +268,9 @@ void Report(benchmark::State& state, const PlayRecord& record, int plays) {
     state.counters["allocs_per_frame"] = static_cast<double>(record.allocations) / frames;
     state.counters["bot_allocs_per_frame"] = static_cast<double>(record.botAllocations) / frames;
     state.counters["bot_us_median"] = Percentile(record.botMicros, 0.5);
+    double wall = 0.0;
+    for (double us : record.frameMicros) wall += us;
+    state.counters["x_real_time"] = wall > 0.0 ? frames * kFrame * 1e6 / wall : 0.0;
     state.counters["floor_us_median"] = floorMedian;
     state.counters["x_floor"] = floorMedian > 0.0 ? median / floorMedian : 0.0;
     state.counters["objects"] = record.objects;

@@ -76,20 +76,30 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::RegisterBody(Rigidbody* b) {
     if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
-    findBodies_ = true;
+    FindBodiesBelow(*b->gameObject());
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* b) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
     // No proxy may point at it until the next sync finds their bodies again.
     for (Proxy& p : proxies_)
-        if (p.body == b) p.body = nullptr;
-    findBodies_ = true;
+        if (p.body == b) {
+            p.body = nullptr;
+            p.findBody = true;
+        }
 }
 
 // A collider that changed parent may belong to another body now.
-void PhysicsWorld::OnParentChanged(GameObject& /*object*/) {
-    findBodies_ = true;
+void PhysicsWorld::OnParentChanged(GameObject& object) {
+    FindBodiesBelow(object);
+}
+
+// Colliders not registered yet look for their body when they register.
+void PhysicsWorld::FindBodiesBelow(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (const Collider* collider = c->As<Collider>(); collider && collider->proxy_ >= 0)
+            proxies_[static_cast<size_t>(collider->proxy_)].findBody = true;
+    for (const Transform* child : object.transform()->children()) FindBodiesBelow(*child->gameObject());
 }
 
 // ---------------------------------------------------------------- step
@@ -146,19 +156,21 @@ void PhysicsWorld::SyncProxies() {
         const Proxy& p = proxies_[i];
         if (!p.collider) continue;
         const Transform* t = p.collider->transform();
-        if (!findBodies_ && p.transform == t && p.transformVersion == t->worldVersion() &&
+        if (!p.findBody && p.transform == t && p.transformVersion == t->worldVersion() &&
             p.shapeVersion == p.collider->shapeVersion())
             continue;
-        SyncProxy(i, findBodies_);
+        SyncProxy(i, p.findBody);
     }
-    findBodies_ = false;
     registered_.clear();
 }
 
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     ++frameStats_.proxiesRead;
     Proxy& p = proxies_[slot];
-    if (findBody) p.body = p.collider->attachedRigidbody();
+    if (findBody) {
+        p.body = p.collider->attachedRigidbody();
+        p.findBody = false;
+    }
     p.transform = p.collider->transform();
     p.transformVersion = p.transform->worldVersion();
     p.shapeVersion = p.collider->shapeVersion();
