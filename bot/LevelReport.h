@@ -38,7 +38,7 @@ struct LevelReport {
     double balance = 0.0;
     double spent = 0.0;
     double collected = 0.0;
-    std::string error;  // the load's reason, when the level could not be loaded
+    std::string error;     // the load's reason, when the level could not be loaded
     long long rssKiB = 0;  // 0: not measured
 };
 
