@@ -1,6 +1,7 @@
 #include "HeadlessHost.h"
 #include "app/GameStart.h"
 #include "app/QuitSignal.h"
+#include "app/ResidentMemory.h"
 
 #include <string>
 
@@ -37,7 +38,9 @@ int HeadlessHost::Run() {
     Boot();
     if (options_.levels && SceneController::Instance())
         recorder_ = std::make_unique<bot::LevelRecorder>([this](const bot::LevelReport& report) {
-            std::fprintf(out_, "%s\n", bot::ToJsonLine(report).c_str());
+            bot::LevelReport line = report;
+            line.rssKiB = ResidentKiB();
+            std::fprintf(out_, "%s\n", bot::ToJsonLine(line).c_str());
             std::fflush(out_);
         });
     Play();

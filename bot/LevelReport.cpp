@@ -36,6 +36,7 @@ std::string ToJsonLine(const LevelReport& r) {
     j["spent"] = Rounded(r.spent, 100);
     j["collected"] = Rounded(r.collected, 100);
     if (!r.error.empty()) j["error"] = r.error;
+    if (r.rssKiB > 0) j["rssKiB"] = r.rssKiB;
     return j.dump();
 }
 

@@ -8,7 +8,8 @@
 // "range" the gun's stats at the end, "balance" the coins after it. "spent" went on upgrades and
 // "collected" came in as offline income on its start screen, so each balance is the one before it plus
 // collected, minus spent, plus coins. A level whose scene could not be loaded has "result": "fail" and
-// an "error".
+// an "error". "rssKiB", the process's resident memory as the level closed, is there when the host
+// measured it.
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct LevelReport {
     double balance = 0.0;
     double spent = 0.0;
     double collected = 0.0;
-    std::string error;  // the load's reason, when the level could not be loaded
+    std::string error;     // the load's reason, when the level could not be loaded
+    long long rssKiB = 0;  // 0: not measured
 };
 
 std::string ToJsonLine(const LevelReport& report);

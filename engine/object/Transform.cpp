@@ -33,6 +33,7 @@ void Transform::MarkWorldStale() {
 }
 
 void Transform::UpdateWorld() const {
+    if (GameObject* go = gameObject()) ++go->world().frameStats().worldPoses;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->EnsureWorld();

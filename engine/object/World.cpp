@@ -57,6 +57,7 @@ void World::Step(float realDelta) {
     World* outer = g_current;
     g_current = this;
     time_.BeginFrame(realDelta);
+    ++frameStats_.frames;
     scenes_->ProcessPending();
     input_.Sample(time_.unscaledTime());
     RunStarts();
@@ -108,6 +109,7 @@ void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool C
                      const char* what, Hook hook) {
     const size_t n = list.size();
     size_t i = 0;
+    std::int64_t& calls = frameStats_.componentCalls;
     // One guarded region for the whole walk keeps the per-component cost to the call itself; after an
     // exception the walk picks up at the next component.
     while (i < n) {
@@ -117,6 +119,7 @@ void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool C
                 Component* c = list[i];
                 if (!c || !c->active_ || !c->started_) continue;
                 current = c;
+                ++calls;
                 hook(c);
                 // The base hook clears the flag: such a component never needs this phase again.
                 if (list[i] == c && !(c->*wants)) {
@@ -135,6 +138,7 @@ void World::RunPhase(std::vector<Component*>& list, int Component::*slot, bool C
 
 void World::RunFixedSteps() {
     while (time_.NextFixedStep()) {
+        ++frameStats_.fixedSteps;
         time_.SetInFixedStep(true);
         RunPhase(physicsList_, &Component::physicsSlot_, &Component::wantsPhysicsStep_, "PhysicsStep",
                  [](Component* c) { c->PhysicsStep(); });

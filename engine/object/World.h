@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/object/FrameStats.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/WorldSystem.h"
 #include "engine/random/Random.h"
@@ -47,6 +48,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     InputState& input() { return input_; }
     RandomSource& random() { return random_; }
+    FrameStats& frameStats() { return frameStats_; }
+    const FrameStats& frameStats() const { return frameStats_; }
 
     template <class S>
     S& GetSystem();
@@ -111,6 +114,7 @@ private:
     RoutineScheduler routines_;
     InputState input_;
     RandomSource random_;
+    FrameStats frameStats_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t liveObjects_ = 0;

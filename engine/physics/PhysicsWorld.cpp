@@ -36,7 +36,8 @@ bool IsDynamic(const Rigidbody* b) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& /*world*/) : broadphase_(std::make_unique<SweepBroadphase>()) {}
+PhysicsWorld::PhysicsWorld(World& world)
+    : frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {}
 
 void PhysicsWorld::SetBroadphase(std::unique_ptr<Broadphase> broadphase) {
     broadphase_ = broadphase ? std::move(broadphase) : std::make_unique<SweepBroadphase>();
@@ -75,20 +76,30 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::RegisterBody(Rigidbody* b) {
     if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
-    findBodies_ = true;
+    FindBodiesBelow(*b->gameObject());
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* b) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
     // No proxy may point at it until the next sync finds their bodies again.
     for (Proxy& p : proxies_)
-        if (p.body == b) p.body = nullptr;
-    findBodies_ = true;
+        if (p.body == b) {
+            p.body = nullptr;
+            p.findBody = true;
+        }
 }
 
 // A collider that changed parent may belong to another body now.
-void PhysicsWorld::OnParentChanged(GameObject& /*object*/) {
-    findBodies_ = true;
+void PhysicsWorld::OnParentChanged(GameObject& object) {
+    FindBodiesBelow(object);
+}
+
+// Colliders not registered yet look for their body when they register.
+void PhysicsWorld::FindBodiesBelow(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (const Collider* collider = c->As<Collider>(); collider && collider->proxy_ >= 0)
+            proxies_[static_cast<size_t>(collider->proxy_)].findBody = true;
+    for (const Transform* child : object.transform()->children()) FindBodiesBelow(*child->gameObject());
 }
 
 // ---------------------------------------------------------------- step
@@ -145,18 +156,21 @@ void PhysicsWorld::SyncProxies() {
         const Proxy& p = proxies_[i];
         if (!p.collider) continue;
         const Transform* t = p.collider->transform();
-        if (!findBodies_ && p.transform == t && p.transformVersion == t->worldVersion() &&
+        if (!p.findBody && p.transform == t && p.transformVersion == t->worldVersion() &&
             p.shapeVersion == p.collider->shapeVersion())
             continue;
-        SyncProxy(i, findBodies_);
+        SyncProxy(i, p.findBody);
     }
-    findBodies_ = false;
     registered_.clear();
 }
 
 void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
+    ++frameStats_.proxiesRead;
     Proxy& p = proxies_[slot];
-    if (findBody) p.body = p.collider->attachedRigidbody();
+    if (findBody) {
+        p.body = p.collider->attachedRigidbody();
+        p.findBody = false;
+    }
     p.transform = p.collider->transform();
     p.transformVersion = p.transform->worldVersion();
     p.shapeVersion = p.collider->shapeVersion();
@@ -238,6 +252,7 @@ void PhysicsWorld::PushBody(Rigidbody* body, Vector3 push, Vector3 normal) {
 
 void PhysicsWorld::FindOverlaps() {
     current_.clear();
+    frameStats_.pairsTested += static_cast<std::int64_t>(pairs_.size());
     for (Pair pair : pairs_) {
         const size_t i = static_cast<size_t>(pair.sides.slotA), j = static_cast<size_t>(pair.sides.slotB);
         const Proxy& a = proxies_[i];
@@ -388,11 +403,13 @@ const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box, bool static
     near_.clear();
     broadphase_->Query(box, near_, staticOnly);
     std::sort(near_.begin(), near_.end());
+    frameStats_.queryCandidates += static_cast<std::int64_t>(near_.size());
     return near_;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
                            LayerMask mask, QueryBodies bodies) {
+    ++frameStats_.raycasts;
     const Vector3 d = direction.normalized();
     if (d == Vector3{} || !(maxDistance >= 0.0f)) return false;
     BroadphaseBox ray;
@@ -425,6 +442,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask) {
+    ++frameStats_.overlapQueries;
     Shape sphere;
     sphere.kind = ShapeKind::Round;
     sphere.a = sphere.b = center;
@@ -442,6 +460,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 
 void PhysicsWorld::OverlapBounds(Vector3 lo, Vector3 hi, LayerMask mask, QueryBodies bodies,
                                  std::vector<Collider*>& out) {
+    ++frameStats_.overlapQueries;
     for (int slot : Near({lo, hi}, bodies == QueryBodies::WithoutRigidbody)) {
         const Proxy& p = proxies_[static_cast<size_t>(slot)];
         if (!p.collider || p.collider->isTrigger() || !mask.Contains(p.collider->gameObject()->layer()))

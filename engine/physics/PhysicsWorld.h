@@ -3,7 +3,9 @@
 // (DeliverEvents). Step calls no game code:
 //   1. kinematic bodies take their MovePosition / MoveRotation poses; dynamic bodies integrate gravity,
 //      forces and drag, with frozen axes left untouched;
-//   2. every proxy reads its collider's shape from the transforms as they are now (nothing is cached);
+//   2. every proxy whose collider or transform changed reads its collider's shape from the transforms as
+//      they are now, and a proxy at or below a body that came or went, or an object that changed parent,
+//      looks for its body again;
 //   3. the broadphase finds candidate pairs, which are put in registration (serial) order; dynamic bodies
 //      are pushed out of solid colliders;
 //   4. this step's exact overlaps are compared with last step's, and the differences are written into
@@ -38,6 +40,7 @@ class GameObject;
 class Rigidbody;
 class Transform;
 class World;
+struct FrameStats;
 
 class PhysicsWorld final : public WorldSystem {
   public:
@@ -80,6 +83,8 @@ class PhysicsWorld final : public WorldSystem {
         int candidates = 0;  // broadphase pairs
     };
     const Stats& stats() const { return stats_; }
+    // Colliders registered now (active and enabled).
+    size_t colliderCount() const { return proxies_.size() - freeSlots_.size(); }
 
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 g) { gravity_ = g; }
@@ -112,6 +117,7 @@ class PhysicsWorld final : public WorldSystem {
         const Transform* transform = nullptr;
         std::uint32_t transformVersion = 0;
         std::uint32_t shapeVersion = 0;
+        bool findBody = false;  // a body came or went at or above the collider since the last read
     };
     struct Pair {
         PairEvent sides;
@@ -124,6 +130,8 @@ class PhysicsWorld final : public WorldSystem {
     };
     enum class Kind { Left, Entered, Collided };
 
+    // Marks the colliders at and below `object` to look for their body again.
+    void FindBodiesBelow(const GameObject& object);
     void SyncProxies();
     void SyncProxy(size_t slot, bool findBody);
     void MoveBodies(float dt);
@@ -141,6 +149,7 @@ class PhysicsWorld final : public WorldSystem {
     // The candidates near `box`, in slot order, after bringing the broadphase up to date with registrations.
     const std::vector<int>& Near(const BroadphaseBox& box, bool staticOnly = false);
 
+    FrameStats& frameStats_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;
     std::vector<Proxy> proxies_;
@@ -148,7 +157,6 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<int> freeSlots_;
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
-    bool findBodies_ = false;      // a body came or went, or an object changed parent, since the last sync
     bool boxesStale_ = false;      // the broadphase has not seen the boxes as they are
     std::vector<int> registered_;  // slots registered since the last step
     std::vector<std::pair<int, int>> candidates_;

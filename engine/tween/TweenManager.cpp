@@ -70,16 +70,17 @@ void TweenManager::TweenPhase(float dt) {
     ++busy_;
     // Tweens and sequences created during the loop start next frame.
     const size_t n = records_.size();
+    std::int64_t& stepped = world_.frameStats().tweensStepped;
     for (size_t i = 0; i < n; ++i) {
         Record& r = *records_[i];
+        if (r.state == State::Dead || r.state == State::Held) continue;
+        ++stepped;
         if (r.state == State::Running) {
             // Within a leg, the common case; the rest (and a target that is gone) takes the full step.
             if (r.StepWithinLeg(dt)) {
                 if (r.hasUpdate) Invoke(r.extras->onUpdate, "OnUpdate");
                 continue;
             }
-        } else if (r.state == State::Dead || r.state == State::Held) {
-            continue;
         }
         float left;
         if (r.isSequence)

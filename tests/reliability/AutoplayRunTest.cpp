@@ -42,7 +42,10 @@ TEST(AutoplayRunTest, ASecondRunResumesAtTheStoredLevelWithTheStoredCoins) {
 
     const std::vector<nlohmann::json> second = run("1", "second.log");
     ASSERT_EQ(second.size(), 1u);
-    for (const nlohmann::json& line : {first[0], first[1], second[0]}) EXPECT_EQ(line["result"], "success");
+    for (const nlohmann::json& line : {first[0], first[1], second[0]}) {
+        EXPECT_EQ(line["result"], "success");
+        EXPECT_GT(line.value("rssKiB", 0), 0) << line;
+    }
     EXPECT_EQ(second[0]["index"], first[1]["index"].get<int>() + 1);
     EXPECT_EQ(second[0]["level"], first[1]["level"].get<int>() + 1);
     EXPECT_NEAR(second[0]["balance"].get<double>(),

@@ -370,6 +370,27 @@ TEST_F(TriggerMessagesTest, AColliderChangingParentChangesItsBody) {
     EXPECT_EQ(physics().stats().pairs, 0);
 }
 
+// The body is looked for again only below where it came or went: two levels down here.
+TEST_F(TriggerMessagesTest, ABodyAddedOrDisabledAboveARegisteredColliderChangesItsBody) {
+    Gate("gate", 0);
+    auto* holder = GameObject::Create("holder");
+    holder->AddComponent<Recorder>(&log);
+    auto* arm = GameObject::Create("arm", holder->transform());
+    auto* probe = MakeBox("probe", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false);
+    probe->transform()->SetParent(arm->transform());
+    Frames(2);
+    EXPECT_TRUE(log.empty());
+    auto* body = holder->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate entered probe", "holder entered gate"}));
+    log.clear();
+    body->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate left probe"}));
+    EXPECT_EQ(physics().stats().pairs, 0);
+}
+
 TEST_F(TriggerMessagesTest, ATurnedTriggerBoxCountsItsShapeNotItsBounds) {
     // A 2x2 box turned 45 degrees about y spans about +-1.41 in x and z; its bounds' corners lie outside it.
     auto* gate = Gate("gate", 0);
