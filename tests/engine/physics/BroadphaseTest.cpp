@@ -26,7 +26,7 @@ std::vector<int> Sorted(std::vector<int> slots) {
 // a query, that testing all finds, also when a few movers are far longer than the rest (queries test those
 // on their own). The movers are crowded, several starting inside a typical one, and in one case packed
 // tight; they drift sideways, a few may be wide across the track, and three are broken (inverted, NaN
-// across, NaN along the sweep).
+// across, NaN along the sweep). Now and then a static box moves, and a box gains or loses its body.
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     struct Case {
         int axis, longEvery, wideEvery;
@@ -67,6 +67,13 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
                 size_t i = static_cast<size_t>(random.Range(0, 300));
                 boxes[i].alive = !boxes[i].alive;
             }
+            // Now and then a static box moves, or gains a body, or loses it.
+            if (step % 11 == 5) {
+                BroadphaseBox& b = boxes[static_cast<size_t>(random.Range(0, 100))];
+                b.lo.z += 1.5f;
+                b.hi.z += 1.5f;
+            }
+            if (step % 13 == 6) boxes[static_cast<size_t>(random.Range(0, 300))].isStatic ^= true;
             std::vector<std::pair<int, int>> a, b;
             sweep.Update(boxes);
             all.Update(boxes);
