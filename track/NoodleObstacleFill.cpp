@@ -30,17 +30,15 @@ void NoodleObstacleFill::OnDestroyed() {
 
 void NoodleObstacleFill::FillTween() {
     if (!Renderer) return;
-    std::shared_ptr<engine::Material> material = Renderer->material();
-    fillLevel_ = material->GetFloat(RopePos());
+    fillMaterial_ = Renderer->material();
+    fillLevel_ = fillMaterial_->GetFloat(RopePos());
     const float target = engine::InverseLerp(0.0f, static_cast<float>(FULL_COUNT),
                                              static_cast<float>(Noodle ? Noodle->Value() : 0));
     engine::Tween::Kill(_fillTweenID);
-    engine::Tween::To(this, &fillLevel_, target, FILL_DURATION)
-        .SetId(_fillTweenID)
-        .OnUpdate([this, material] {
-            material->SetFloat(RopePos(), fillLevel_);
-            Renderer->SetMaterial(material);
-        });
+    engine::Tween::To(this, &fillLevel_, target, FILL_DURATION).SetId(_fillTweenID).OnUpdate([this] {
+        fillMaterial_->SetFloat(RopePos(), fillLevel_);
+        Renderer->SetMaterial(fillMaterial_);
+    });
 }
 
 void NoodleObstacleFill::UnFillTween() {
@@ -48,14 +46,14 @@ void NoodleObstacleFill::UnFillTween() {
         if (Events) Events->OnKilled.Raise();
         return;
     }
-    std::shared_ptr<engine::Material> material = Renderer->material();
-    unfillLevel_ = material->GetFloat(RopePos());
+    unfillMaterial_ = Renderer->material();
+    unfillLevel_ = unfillMaterial_->GetFloat(RopePos());
     engine::Tween::Kill(_unfillTweenID);
     engine::Tween::To(this, &unfillLevel_, 0.0f, UNFILL_DURATION)
         .SetId(_unfillTweenID)
-        .OnUpdate([this, material] {
-            material->SetFloat(RopePos(), unfillLevel_);
-            Renderer->SetMaterial(material);
+        .OnUpdate([this] {
+            unfillMaterial_->SetFloat(RopePos(), unfillLevel_);
+            Renderer->SetMaterial(unfillMaterial_);
         })
         .OnComplete([this] { Events->OnKilled.Raise(); });
 }

@@ -58,9 +58,14 @@ TweenKey TweenManager::Insert(std::unique_ptr<Record> record, float duration, co
 }
 
 TweenKey TweenManager::AddSequence() {
-    Record& seq = NewRecord(std::make_unique<tween_detail::SequenceRecord>());
-    seq.isSequence = true;
-    return {this, seq.serial};
+    auto seq = std::make_unique<tween_detail::SequenceRecord>();
+    if (!spareSteps_.empty()) {
+        seq->steps = std::move(spareSteps_.back());
+        spareSteps_.pop_back();
+    }
+    Record& r = NewRecord(std::move(seq));
+    r.isSequence = true;
+    return {this, r.serial};
 }
 
 // ---------------------------------------------------------------- frame
@@ -290,14 +295,29 @@ void TweenManager::Compact() {
     }
     records_.resize(kept);
     dead_ = 0;
-    dropped_.clear();
-    // Ids outlive their tweens, so that restarting a tween by id finds its entry; the ids of objects long
-    // gone are dropped once they pile up.
-    if (ids_.size() >= sweepIdsAt_) {
-        std::erase_if(ids_, [](const auto& entry) { return entry.second.empty(); });
-        sweepIdsAt_ = std::max<size_t>(1024, ids_.size() * 2);
+    for (auto& r : dropped_) {
+        if (!r->isSequence) continue;
+        std::vector<Step>& steps = static_cast<Sequence&>(*r).steps;
+        steps.clear();
+        spareSteps_.push_back(std::move(steps));
     }
+    dropped_.clear();
+    SetAsideEmptiedIds();
     --busy_;
+}
+
+void TweenManager::SetAsideEmptiedIds() {
+    // An entry's memory lives on in spareIds_ once taken out, so each pointer here is still readable; one
+    // that has since been reused for another id, or listed twice, no longer matches its key's entry.
+    constexpr size_t kMostSpareIds = 1024;
+    for (IdEntry* entry : emptiedIds_) {
+        if (!entry->second.empty()) continue;
+        const auto it = ids_.find(entry->first);
+        if (it == ids_.end() || &*it != entry) continue;
+        IdMap::node_type node = ids_.extract(it);
+        if (spareIds_.size() < kMostSpareIds) spareIds_.push_back(std::move(node));
+    }
+    emptiedIds_.clear();
 }
 
 // ---------------------------------------------------------------- lookup
@@ -333,7 +353,9 @@ TweenManager::Sequence* TweenManager::FindSequence(const TweenKey& k) {
 
 void TweenManager::RemoveId(Record& r) {
     if (!r.extras || !r.extras->id) return;
-    std::erase(r.extras->id->second, &r);
+    IdEntry& entry = *r.extras->id;
+    std::erase(entry.second, &r);
+    if (entry.second.empty()) emptiedIds_.push_back(&entry);
     r.extras->id = nullptr;
 }
 
@@ -348,7 +370,16 @@ void TweenManager::SetId(const TweenKey& k, std::string_view id) {
     if (!r || (r->extras && r->extras->id && r->extras->id->first == id)) return;
     RemoveId(*r);
     auto it = ids_.find(id);
-    if (it == ids_.end()) it = ids_.try_emplace(std::string(id)).first;
+    if (it == ids_.end()) {
+        if (spareIds_.empty()) {
+            it = ids_.try_emplace(std::string(id)).first;
+        } else {
+            IdMap::node_type node = std::move(spareIds_.back());
+            spareIds_.pop_back();
+            node.key().assign(id);
+            it = ids_.insert(std::move(node)).position;
+        }
+    }
     it->second.push_back(r);
     r->EnsureExtras().id = &*it;
 }

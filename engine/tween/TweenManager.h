@@ -77,8 +77,9 @@ class TweenManager : public WorldSystem {
     };
     using Record = tween_detail::Record;
     // Each id with the live records that carry it, in the order they took it (none for an id whose tweens
-    // have ended, until a compaction sweeps it).
+    // have ended, until the next compaction sets its entry aside).
     using IdMap = std::unordered_map<std::string, std::vector<Record*>, IdHash, std::equal_to<>>;
+    using IdEntry = IdMap::value_type;
 
     using Sequence = tween_detail::SequenceRecord;
     using State = tween_detail::State;
@@ -104,6 +105,7 @@ class TweenManager : public WorldSystem {
     void Finish(Record& r);
     void RemoveId(Record& r);
     void Compact();
+    void SetAsideEmptiedIds();
 
     World& world_;
     std::vector<std::unique_ptr<Record>> records_;  // in creation order, so sorted by serial
@@ -113,7 +115,13 @@ class TweenManager : public WorldSystem {
     // Above zero while a frame or a completion runs: records stay where they are.
     int busy_ = 0;
     IdMap ids_;
-    size_t sweepIdsAt_ = 1024;
+    // Entries whose last carrier ended since the last compaction (some may have been taken again).
+    std::vector<IdEntry*> emptiedIds_;
+    // Entries taken out of the map, kept with their key's and carriers' storage for the next new id: each
+    // new object's tweens bring new ids, which would otherwise allocate an entry, a key and a list.
+    std::vector<IdMap::node_type> spareIds_;
+    // Step lists of freed sequences, kept with their storage for the next sequences.
+    std::vector<std::vector<Step>> spareSteps_;
 };
 
 }  // namespace engine

@@ -595,3 +595,34 @@ TEST_F(TweenTest, AGetterOrSetterThatStartsTweensLeavesItsOwnTweenIntact) {
         Tween::Kill("again");
     }
 }
+
+TEST_F(TweenTest, IdsAndStepListsLeftByEndedTweensServeOnlyTheirNewTweens) {
+    std::vector<float> old(8, 0.0f);
+    for (size_t i = 0; i < old.size(); ++i)
+        Tween::To(go_, &old[i], 1.0f, 0.0f).SetId("old" + std::to_string(i));
+    std::vector<int> calls;
+    Tween::Sequence().AppendCallback([&] { calls.push_back(1); }).AppendCallback([&] { calls.push_back(2); });
+    float kept = 0.0f;
+    Tween::To(go_, &kept, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("kept");
+    Frames(2);
+    // Emptied and taken again before the compaction that would set its entry aside.
+    Tween::Kill("kept");
+    Tween::To(go_, &kept, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("kept");
+
+    std::vector<float> fresh(old.size(), 0.0f);
+    for (size_t i = 0; i < fresh.size(); ++i)
+        Tween::To(go_, &fresh[i], 1.0f, 1.0f).SetEase(Ease::Linear).SetId("new" + std::to_string(i));
+    Tween::Sequence().AppendCallback([&] { calls.push_back(3); });
+    Tween::Kill("new3");
+    for (size_t i = 0; i < old.size(); ++i) Tween::Kill("old" + std::to_string(i));
+    Frames(kSecond / 2);
+
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(Tween::IsTweening("kept"));
+    EXPECT_NEAR(kept, 0.5f, 0.02f);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_FALSE(Tween::IsTweening("old" + std::to_string(i))) << i;
+        EXPECT_EQ(Tween::IsTweening("new" + std::to_string(i)), i != 3) << i;
+        EXPECT_NEAR(fresh[i], i == 3 ? 0.0f : 0.5f, 0.02f) << i;
+    }
+}
