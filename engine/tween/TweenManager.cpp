@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -307,9 +308,11 @@ void TweenManager::Compact() {
 }
 
 void TweenManager::SetAsideEmptiedIds() {
-    // An entry's memory lives on in spareIds_ once taken out, so each pointer here is still readable; one
-    // that has since been reused for another id, or listed twice, no longer matches its key's entry.
+    // An entry may be listed twice (emptied, taken again and emptied again); once taken out it may be
+    // freed, so each is visited once. An entry reused for another id since no longer matches its key's.
     constexpr size_t kMostSpareIds = 1024;
+    std::sort(emptiedIds_.begin(), emptiedIds_.end(), std::less<IdEntry*>());
+    emptiedIds_.erase(std::unique(emptiedIds_.begin(), emptiedIds_.end()), emptiedIds_.end());
     for (IdEntry* entry : emptiedIds_) {
         if (!entry->second.empty()) continue;
         const auto it = ids_.find(entry->first);

@@ -626,3 +626,25 @@ TEST_F(TweenTest, IdsAndStepListsLeftByEndedTweensServeOnlyTheirNewTweens) {
         EXPECT_NEAR(fresh[i], i == 3 ? 0.0f : 0.5f, 0.02f) << i;
     }
 }
+
+// An entry emptied twice before a compaction, when the spare entries are full by then, is freed once.
+TEST_F(TweenTest, AnIdEmptiedTwiceWhileTheSparesAreFullIsSetAsideOnce) {
+    float kept = 0.0f, value = 0.0f;
+    Tween::To(go_, &kept, 1.0f, 10.0f).SetId("kept");
+    std::vector<float> many(1100, 0.0f);
+    for (size_t i = 0; i < many.size(); ++i)
+        Tween::To(go_, &many[i], 1.0f, 1.0f).SetId("many" + std::to_string(i));
+    for (size_t i = 0; i < many.size(); ++i) Tween::Kill("many" + std::to_string(i));
+    Frames(2);  // the spares are full
+    // "twice" takes a spare; "kept" gives one back before "twice" is emptied the second time.
+    Tween::To(go_, &value, 1.0f, 1.0f).SetId("twice");
+    Tween::Kill("kept");
+    Tween::Kill("twice");
+    Tween::To(go_, &value, 1.0f, 1.0f).SetId("twice");
+    Tween::Kill("twice");
+    Frames(2);
+    Tween::To(go_, &value, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("twice");
+    Frames(kSecond / 2);
+    EXPECT_TRUE(Tween::IsTweening("twice"));
+    EXPECT_NEAR(value, 0.5f, 0.02f);
+}
