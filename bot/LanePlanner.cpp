@@ -38,6 +38,9 @@ class LanePlanner::Programme {
 
     Plan Solve() {
         if (rows_.empty()) return {};
+        // assign() sizes a new block exactly; room for as many nodes as the options have room for lets the
+        // nodes grow only when the options do.
+        nodes_.reserve(options_.capacity());
         nodes_.assign(options_.size(), Node{});
         for (size_t r = 0; r < rows_.size(); ++r) {
             for (size_t o = rows_[r].firstOption; o < rows_[r].endOption; ++o) {

@@ -200,6 +200,9 @@ const std::vector<int>& TrackView::MachineScoresSoon() {
 
 void TrackView::SeeAhead(const GunSight& gun, std::vector<Thing>& ahead) {
     ahead.clear();
+    // Room for every thing of the level at once, so that a busier stretch coming into view later in the
+    // level does not grow it.
+    ahead.reserve(gates_.size() + bottles_.size() + walls_.size() + money_.size() + endGame_.size());
     const double from = gun.along - kBehind, to = gun.along + kLookAhead;
     auto keep = [&](Thing& t) {
         if (t.along >= from && t.along <= to) ahead.push_back(t);
