@@ -119,7 +119,7 @@ void Bot::Steer(double now, float dt) {
     }
     if (--replanIn_ <= 0) {
         view_.SeeAhead(sight_.gun, sight_.ahead);
-        plan_ = PlanLanes(sight_, tuning_);
+        plan_ = planner_.PlanLanes(sight_, tuning_);
         replanIn_ = kReplanFrames;
     }
     const float target = plan_.anything ? plan_.targetX : 0.0f;

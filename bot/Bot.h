@@ -53,6 +53,7 @@ class Bot final : public engine::InputSource {
     ScreenReader screen_;
     TrackView view_;
     Sight sight_;
+    LanePlanner planner_;
     Plan plan_;
     int replanIn_ = 0;
     double last_ = -1.0;

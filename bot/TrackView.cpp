@@ -175,10 +175,10 @@ void TrackView::ReadGun(GunSight& gun) const {
             gun.bottlesAhead += !bottle->IsInvulnerable() && b.anchor.along > gun.along;
 }
 
-std::vector<int> TrackView::MachineScoresSoon() const {
-    std::vector<int> scores(machines_.size(), 0);
+const std::vector<int>& TrackView::MachineScoresSoon() {
+    scoresSoon_.assign(machines_.size(), 0);
     for (size_t i = 0; i < machines_.size(); ++i)
-        if (const MachineController* m = machines_[i].what.get()) scores[i] = m->currentScore();
+        if (const MachineController* m = machines_[i].what.get()) scoresSoon_[i] = m->currentScore();
     // A bumped bottle on a moving platform rides to the first machine ahead of it.
     for (const Seen<NoodleObstacle>& b : bottles_) {
         const NoodleObstacle* bottle = b.what.get();
@@ -193,13 +193,16 @@ std::vector<int> TrackView::MachineScoresSoon() const {
             if (machines_[i].what && machines_[i].anchor.along > along &&
                 (next < 0 || machines_[i].anchor.along < machines_[static_cast<size_t>(next)].anchor.along))
                 next = static_cast<int>(i);
-        if (next >= 0) scores[static_cast<size_t>(next)] += bottle->Value();
+        if (next >= 0) scoresSoon_[static_cast<size_t>(next)] += bottle->Value();
     }
-    return scores;
+    return scoresSoon_;
 }
 
-void TrackView::SeeAhead(const GunSight& gun, std::vector<Thing>& ahead) const {
+void TrackView::SeeAhead(const GunSight& gun, std::vector<Thing>& ahead) {
     ahead.clear();
+    // Room for every thing of the level at once, so that a busier stretch coming into view later in the
+    // level does not grow it.
+    ahead.reserve(gates_.size() + bottles_.size() + walls_.size() + money_.size() + endGame_.size());
     const double from = gun.along - kBehind, to = gun.along + kLookAhead;
     auto keep = [&](Thing& t) {
         if (t.along >= from && t.along <= to) ahead.push_back(t);
@@ -225,7 +228,7 @@ void TrackView::SeeAhead(const GunSight& gun, std::vector<Thing>& ahead) const {
         t.value = bottle->Value();
         keep(t);
     }
-    const std::vector<int> scores = MachineScoresSoon();
+    const std::vector<int>& scores = MachineScoresSoon();
     for (const SeenWall& w : walls_) {
         if (!near(w.anchor)) continue;
         const MachineNoodleWall* wall = w.what.get();

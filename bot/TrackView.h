@@ -38,7 +38,7 @@ class TrackView {
     // The gun; false while there is no runner to look at (between levels).
     bool SeeGun(GunSight& gun);
     // The things ahead of the gun SeeGun last saw.
-    void SeeAhead(const GunSight& gun, std::vector<Thing>& ahead) const;
+    void SeeAhead(const GunSight& gun, std::vector<Thing>& ahead);
 
     // The runner's parts the hand steers with; valid after See returned true.
     engine::Transform* Runner() const;
@@ -67,7 +67,8 @@ class TrackView {
     bool Place(const engine::Collider* collider, const Anchor& anchor, Thing& thing) const;
     double Along(engine::Vector3 world, const Anchor& anchor) const;
     void ReadGun(GunSight& gun) const;
-    std::vector<int> MachineScoresSoon() const;
+    // The score each machine of machines_ will have once the bottles riding to it arrive.
+    const std::vector<int>& MachineScoresSoon();
 
     engine::Ref<Player> player_;
     engine::Ref<engine::Spline> spline_;
@@ -95,6 +96,7 @@ class TrackView {
     std::vector<SeenWall> walls_;
     std::vector<Seen<MoneyInteraction>> money_;
     std::vector<Seen<EndGameStart>> endGame_;
+    std::vector<int> scoresSoon_;
 };
 
 }  // namespace bot

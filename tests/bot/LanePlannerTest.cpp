@@ -2,6 +2,8 @@
 // ahead of it whatever is asked about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bot/LanePlanner.h"
 
 namespace {
@@ -67,10 +69,10 @@ struct Situation {
     Stats gun = {};
 };
 
-TEST(LanePlannerTest, HeadsWhereTheThingsAheadAreWorthTheMost) {
+std::vector<Situation> Situations() {
     const Stats quick{0.3f, 1.8f};
     // clang-format off
-    const std::vector<Situation> situations = {
+    return {
         {"the better of two gates, clear of the other", -2.0f, -0.3f,
          {Gate(10, -1.2f, true, 6), Gate(10, 1.2f, true, -6)}},
         {"a negative gate in reach, shot up past the other", -2.0f, -0.3f,
@@ -84,15 +86,22 @@ TEST(LanePlannerTest, HeadsWhereTheThingsAheadAreWorthTheMost) {
          {0.35f, 1.5f, 3}},
     };
     // clang-format on
-    for (const Situation& s : situations) {
+}
+
+Sight SightOf(const Situation& s) {
+    Sight sight;
+    sight.gun.fireInterval = s.gun.fireInterval;
+    sight.gun.range = s.gun.range;
+    sight.gun.tier = s.gun.tier;
+    sight.gun.bottlesAhead = 3;
+    sight.ahead = s.ahead;
+    return sight;
+}
+
+TEST(LanePlannerTest, HeadsWhereTheThingsAheadAreWorthTheMost) {
+    for (const Situation& s : Situations()) {
         SCOPED_TRACE(s.what);
-        Sight sight;
-        sight.gun.fireInterval = s.gun.fireInterval;
-        sight.gun.range = s.gun.range;
-        sight.gun.tier = s.gun.tier;
-        sight.gun.bottlesAhead = 3;
-        sight.ahead = s.ahead;
-        const bot::Plan plan = bot::PlanLanes(sight);
+        const bot::Plan plan = bot::PlanLanes(SightOf(s));
         ASSERT_TRUE(plan.anything);
         EXPECT_GE(plan.targetX, s.lo);
         EXPECT_LE(plan.targetX, s.hi);
@@ -107,6 +116,30 @@ TEST(LanePlannerTest, AThingAlreadyPassedOrBeyondTheHorizonIsNotPlannedFor) {
     sight.ahead.push_back(Money(50.5, 1.2f));
     const bot::Plan plan = bot::PlanLanes(sight);
     EXPECT_GT(plan.targetX, 0.4f) << "still touching distance: stepping over now takes it";
+}
+
+// The planner the bot keeps reuses its buffers: whatever it planned before, busier or lighter, leaves no
+// trace in the next plan.
+TEST(LanePlannerTest, AReusedPlannerPlansAsAFreshOne) {
+    std::vector<Sight> sights;
+    for (const Situation& s : Situations()) sights.push_back(SightOf(s));
+    Sight busy = sights.front();
+    for (int i = 1; i <= 6; ++i) {
+        busy.ahead.push_back(Bottle(10.0 + 2.0 * i, i % 2 ? 1.2f : -1.2f, i));
+        busy.ahead.push_back(Money(10.5 + 2.0 * i, i % 2 ? -1.2f : 1.2f));
+    }
+    sights.insert(sights.begin() + 2, busy);
+    sights.push_back(Sight{});
+    bot::LanePlanner planner;
+    for (int round = 0; round < 2; ++round) {
+        for (const Sight& sight : sights) {
+            const bot::Plan fresh = bot::PlanLanes(sight), reused = planner.PlanLanes(sight);
+            EXPECT_EQ(reused.anything, fresh.anything);
+            EXPECT_EQ(reused.targetX, fresh.targetX);
+            EXPECT_EQ(reused.worth, fresh.worth);
+        }
+        std::reverse(sights.begin(), sights.end());
+    }
 }
 
 }  // namespace
