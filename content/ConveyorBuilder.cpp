@@ -78,6 +78,7 @@ GameObject* BuildConveyor(const std::vector<ConveyorLane>& lanes, const engine::
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterials(
         {MakeMaterial("Plain", palette::kBeltFrame), MakeMaterial("Belt", palette::kBelt)});
+    renderer->SetStill(true);  // the level bakes the frame; the belt scrolls on its own
     auto* creator = go->AddComponent<MachinePlatformCreator>();
     creator->Platform = &PlatformTemplate();
     creator->SplineRenderer = renderer;

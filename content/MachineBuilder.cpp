@@ -123,10 +123,12 @@ GameObject* BuildMachine(const MachinePlacement& placement, const engine::Spline
     GameObject* tube =
         AddMeshLook(*root, "Tube", TrackMesh("MachineTube"),
                     {tubeFill, MakeMaterial("Plain", palette::kPipe)}, {{1, 1, 1}, {0, 0.6f, 0}});
-    tube->GetComponent<engine::MeshRenderer>()->SetSortingOrder(kTubeGlassOrder);
+    auto* tubeRenderer = tube->GetComponent<engine::MeshRenderer>();
+    tubeRenderer->SetSortingOrder(kTubeGlassOrder);
+    tubeRenderer->SetStill(true);  // the level bakes its collars; the glass fills on its own
     auto* visuals = root->AddComponent<MachineVisuals>();
     visuals->Events = events;
-    visuals->MeshRenderer = tube->GetComponent<engine::MeshRenderer>();
+    visuals->MeshRenderer = tubeRenderer;
 
     // The pipe and the strand along it run from the tube's top towards the body (along x, either way).
     const float span = std::abs(bodyX);

@@ -89,12 +89,30 @@ bool Clear(Vector3 at, float reach, float near, const engine::Spline& track, con
     return true;
 }
 
+// The kind's mesh with the row's colour in the vertex colours of its white part, and its self-coloured part
+// as it is, in one submesh: the row's props share it and one white material, so they draw in one call.
+std::shared_ptr<engine::Mesh> RowMesh(SceneryKind kind, engine::Color color) {
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Named(SceneryMeshName(kind))->Clone();
+    if (mesh->colors.size() != mesh->vertices.size())
+        mesh->colors.assign(mesh->vertices.size(), engine::Color::white());
+    const engine::SubMesh tinted = mesh->GetSubMesh(0);
+    std::vector<char> done(mesh->vertices.size(), 0);
+    for (uint32_t k = tinted.indexStart; k < tinted.indexStart + tinted.indexCount; ++k) {
+        const uint32_t v = mesh->indices[k];
+        if (v >= done.size() || done[v]) continue;
+        done[v] = 1;
+        engine::Color& c = mesh->colors[v];
+        c = {c.r * color.r, c.g * color.g, c.b * color.b, c.a};
+    }
+    mesh->submeshes.clear();
+    mesh->MarkChanged();
+    return mesh;
+}
+
 void BuildRow(const SceneryRow& row, size_t index, const std::string& level, const engine::Spline& track,
               const Keepout& keepout, float groundY, GameObject& holder,
-              const std::shared_ptr<engine::Material>& detail) {
-    const std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Named(SceneryMeshName(row.kind));
-    std::vector<std::shared_ptr<engine::Material>> materials = {MakeMaterial("Plain", row.color)};
-    if (SceneryHasDetail(row.kind)) materials.push_back(detail);
+              const std::shared_ptr<engine::Material>& white) {
+    const std::shared_ptr<engine::Mesh> mesh = RowMesh(row.kind, row.color);
     // A prop's footprint reaches about this far from its foot at scale 1.
     const float footprint = row.kind == SceneryKind::Flag || row.kind == SceneryKind::Lantern ? 0.4f : 1.2f;
 
@@ -124,9 +142,7 @@ void BuildRow(const SceneryRow& row, size_t index, const std::string& level, con
                 engine::Quaternion::Euler(0, row.kind == SceneryKind::Flag ? heading : yaw, 0));
             prop->transform()->SetLocalScale(Vector3::one() * scale);
             prop->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-            auto* renderer = prop->AddComponent<engine::MeshRenderer>();
-            renderer->SetSharedMaterials(materials);
-            renderer->SetStill(true);
+            prop->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(white);
         }
     }
 }
@@ -150,9 +166,9 @@ void BuildLevelLook(const LevelLayout& layout, const engine::Spline& track, engi
     groundY -= kLawnDrop;
     const Keepout keepout = KeepoutOf(layout, track);
     GameObject* holder = GameObject::Create("Scenery", parent);
-    const std::shared_ptr<engine::Material> detail = MakeMaterial("Plain", engine::Color::white());
+    const std::shared_ptr<engine::Material> white = MakeMaterial("Plain", engine::Color::white());
     for (size_t i = 0; i < look.scenery.size(); ++i)
-        BuildRow(look.scenery[i], i, layout.name, track, keepout, groundY, *holder, detail);
+        BuildRow(look.scenery[i], i, layout.name, track, keepout, groundY, *holder, white);
 }
 
 }  // namespace content

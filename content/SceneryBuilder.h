@@ -2,7 +2,7 @@
 // Builds a level's look from its layout: the sky (LevelSky), the sun when the level names one, and the
 // scenery rows beside the track. Props are placed from the level's name, never from the World's random
 // numbers, so a level looks the same every time and its play stays as the seed makes it. Each row shares
-// one material and each kind is one mesh; the props are still, so the level bakes them with its ground.
+// one mesh (its kind's, in its colours) and one material, so a row draws in one instanced call.
 #include "content/LevelFile.h"
 
 namespace engine {

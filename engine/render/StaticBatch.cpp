@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -20,16 +22,26 @@ namespace {
 
 constexpr float kOpaque = 0.999f;
 
+// What must hold for the whole renderer: one material a submesh, nothing that moves or poses it.
 bool Bakeable(const MeshRenderer& renderer, const Mesh& mesh) {
-    if (!renderer.still() || !renderer.enabled() || renderer.castsBlobShadow() ||
-        renderer.sharedMaterials().empty())
-        return false;
+    if (!renderer.still() || !renderer.enabled() || renderer.castsBlobShadow()) return false;
+    if (renderer.sharedMaterials().size() != static_cast<size_t>(mesh.subMeshCount())) return false;
     // An Animator on the object or above it poses the mesh.
     for (const Transform* t = renderer.transform(); t; t = t->parent())
         if (t->gameObject()->GetComponent<Animator>()) return false;
-    for (const auto& material : renderer.sharedMaterials())
-        if (!material || material->shader() != "Plain" || material->color().a < kOpaque) return false;
-    return std::all_of(mesh.colors.begin(), mesh.colors.end(), [](Color c) { return c.a >= kOpaque; });
+    return true;
+}
+
+// A slot bakes when its material is an opaque "Plain" one and its submesh's vertices are opaque.
+bool BakeableSlot(const Material* material, const Mesh& mesh, int subMesh) {
+    if (!material || material->shader() != "Plain" || material->color().a < kOpaque) return false;
+    if (mesh.colors.empty()) return true;
+    const SubMesh sub = mesh.GetSubMesh(subMesh);
+    for (uint32_t k = sub.indexStart; k < sub.indexStart + sub.indexCount && k < mesh.indices.size(); ++k) {
+        const uint32_t v = mesh.indices[k];
+        if (v < mesh.colors.size() && mesh.colors[v].a < kOpaque) return false;
+    }
+    return true;
 }
 
 // Appends the triangles of one submesh, transformed by `m` and tinted, as new vertices of `into`.
@@ -82,6 +94,7 @@ int BakeStillMeshes(GameObject& root, GameObject& into) {
     merged->SetName(into.name());
     const Matrix4x4 toInto = into.transform()->worldToLocalMatrix();
     std::vector<int64_t> remap;
+    std::map<std::pair<const Mesh*, std::vector<int>>, std::shared_ptr<Mesh>> rests;
     int baked = 0;
     for (MeshRenderer* renderer : renderers) {
         auto* filter = renderer->gameObject()->GetComponent<MeshFilter>();
@@ -89,12 +102,30 @@ int BakeStillMeshes(GameObject& root, GameObject& into) {
         if (!mesh || mesh->indices.empty() || !Bakeable(*renderer, *mesh)) continue;
         const Matrix4x4 m = toInto * renderer->transform()->localToWorldMatrix();
         const auto& materials = renderer->sharedMaterials();
-        // Extra material slots draw the last submesh again; baking it twice would only double its triangles.
-        const size_t slots = std::min(materials.size(), static_cast<size_t>(mesh->subMeshCount()));
-        for (size_t slot = 0; slot < slots; ++slot)
-            AppendSubMesh(*merged, *mesh, static_cast<int>(slot), m, materials[slot]->color(), remap);
-        Object::DestroyImmediate(renderer);
+        std::vector<int> left;  // the slots that still draw themselves
+        for (size_t slot = 0; slot < materials.size(); ++slot) {
+            const int subMesh = static_cast<int>(slot);
+            if (BakeableSlot(materials[slot].get(), *mesh, subMesh))
+                AppendSubMesh(*merged, *mesh, subMesh, m, materials[slot]->color(), remap);
+            else
+                left.push_back(subMesh);
+        }
+        if (left.size() == materials.size()) continue;
         ++baked;
+        if (left.empty()) {
+            Object::DestroyImmediate(renderer);
+            continue;
+        }
+        // The renderer keeps its slots; the baked submeshes of its copy of the mesh draw nothing. Looks
+        // that share a mesh and bake the same slots share the copy, so they still draw instanced.
+        std::shared_ptr<Mesh>& rest = rests[{mesh.get(), left}];
+        if (!rest) {
+            rest = mesh->Clone();
+            for (size_t s = 0; s < rest->submeshes.size(); ++s)
+                if (std::find(left.begin(), left.end(), static_cast<int>(s)) == left.end())
+                    rest->submeshes[s].indexCount = 0;
+        }
+        filter->SetSharedMesh(rest);
     }
     if (baked == 0) return 0;
     merged->MarkChanged();

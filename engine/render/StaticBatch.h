@@ -1,10 +1,11 @@
 #pragma once
-// Bakes still looks into one mesh, so a level's ground, lawn and scenery cost one draw call instead of one
-// per mesh and material. A renderer is baked when it is marked still (Renderer::SetStill), it is a plain
-// MeshRenderer whose every material is an opaque "Plain" one, its vertices are opaque, it casts no blob
-// shadow and nothing animates it; its object (and its colliders) stays, only the renderer goes. The merged
-// mesh hangs on `into`, in its local space, with the material colours multiplied into its vertex colours.
-// Call it once the objects are built, before the renderer sees them.
+// Bakes still looks into one mesh, so a level's ground, lawn, pipes and belt frames cost one draw call
+// instead of one per mesh and material. A renderer marked still (Renderer::SetStill) with one material a
+// submesh, no blob shadow and no Animator on or above it bakes each submesh whose material is an opaque
+// "Plain" one and whose vertices are opaque: the merged mesh hangs on `into`, in its local space, with the
+// material colours multiplied into its vertex colours. A renderer baked whole goes (its object and its
+// colliders stay); one baked in part keeps its slots and draws its own copy of the mesh, whose baked
+// submeshes are empty. Call it once the objects are built, before the renderer sees them.
 namespace engine {
 
 class GameObject;

@@ -208,28 +208,32 @@ TEST_F(SceneryTest, PropsStandBesideTheTrackClearOfItsBendsItsMachinesAndTheEndG
 
 TEST_F(SceneryTest, ARowSharesOneMeshAndOneMaterialSoTheRendererDrawsItInOneCall) {
     Build(Layout());
-    std::map<std::string, std::set<const void*>> meshes, tints;
-    std::set<const void*> details;
+    std::map<std::string, std::set<const engine::Mesh*>> meshes;
+    std::set<const void*> materials;
     for (engine::MeshRenderer* r : world().FindComponents<engine::MeshRenderer>()) {
-        auto* filter = r->gameObject()->GetComponent<engine::MeshFilter>();
-        const std::string name = filter->sharedMesh()->name();
-        if (name.rfind("Scenery", 0) != 0) continue;
-        meshes[name].insert(filter->sharedMesh().get());
-        ASSERT_EQ(r->sharedMaterials().size(), 2u) << "trees and flags have a self-coloured part";
-        tints[name].insert(r->sharedMaterials()[0].get());
-        details.insert(r->sharedMaterials()[1].get());
-        EXPECT_EQ(filter->sharedMesh()->subMeshCount(), 2);
+        const auto& mesh = r->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh();
+        if (mesh->name().rfind("Scenery", 0) != 0) continue;
+        meshes[mesh->name()].insert(mesh.get());
+        ASSERT_EQ(r->sharedMaterials().size(), 1u);
+        materials.insert(r->sharedMaterials()[0].get());
+        EXPECT_EQ(mesh->subMeshCount(), 1) << "one call a row";
     }
     ASSERT_EQ(meshes.size(), 2u);
     for (const auto& [name, set] : meshes) EXPECT_EQ(set.size(), 1u) << name;
-    for (const auto& [name, set] : tints) EXPECT_EQ(set.size(), 1u) << name;
-    EXPECT_EQ(details.size(), 1u) << "one material for the self-coloured parts of every row";
-    const auto* tree = engine::Mesh::Named(content::SceneryMeshName(SceneryKind::Tree)).get();
-    for (engine::MeshRenderer* r : world().FindComponents<engine::MeshRenderer>())
-        if (r->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh().get() == tree) {
-            EXPECT_EQ(r->sharedMaterials()[0]->color(), Color::Hex(0x5DBB63));
-            break;
-        }
+    EXPECT_EQ(materials.size(), 1u) << "one white material for every row";
+    EXPECT_EQ(static_cast<const engine::Material*>(*materials.begin())->color(), Color::white());
+
+    // The tree's white crown takes the row's green; its trunk keeps its own colour.
+    const auto kind = engine::Mesh::Named(content::SceneryMeshName(SceneryKind::Tree));
+    const engine::Mesh& row = **meshes[content::SceneryMeshName(SceneryKind::Tree)].begin();
+    ASSERT_EQ(row.vertexCount(), kind->vertexCount());
+    const engine::SubMesh crown = kind->GetSubMesh(0), trunk = kind->GetSubMesh(1);
+    const Color green = Color::Hex(0x5DBB63);
+    const uint32_t c = kind->indices[crown.indexStart], t = kind->indices[trunk.indexStart];
+    const Color crownWhite = kind->colors.empty() ? Color::white() : kind->colors[c];
+    EXPECT_EQ(row.colors[c],
+              Color(crownWhite.r * green.r, crownWhite.g * green.g, crownWhite.b * green.b, 1.0f));
+    EXPECT_EQ(row.colors[t], kind->colors[t]);
 }
 
 TEST_F(SceneryTest, TheSameLevelStandsItsPropsInTheSamePlacesWhateverTheWorldsRandomNumbers) {

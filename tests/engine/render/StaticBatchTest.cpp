@@ -84,6 +84,42 @@ TEST_F(StaticBatchTest, StillPlainOpaqueLooksBecomeOneMeshInTheTargetsSpaceWithT
             << kept;
 }
 
+TEST_F(StaticBatchTest, ALookBakedInPartKeepsItsSlotsAndDrawsOnlyWhatWasNotBaked) {
+    GameObject* level = GameObject::Create("Level");
+    auto two = std::make_shared<Mesh>();
+    two->Append(*Triangle(), Matrix4x4::identity());
+    two->Append(*Triangle(), Matrix4x4::TRS({0, 1, 0}, Quaternion::identity(), Vector3::one()),
+                Color::white(), true);
+    auto fill = std::make_shared<Material>("NoodleFill");
+    auto collar = std::make_shared<Material>("Plain");
+    collar->SetColor(Color(0, 1, 0, 1));
+    std::vector<MeshRenderer*> tubes;
+    for (float x : {0.0f, 5.0f}) {
+        MeshRenderer* tube = Look(level, "Tube", {x, 0, 0}, Color::white());
+        tube->gameObject()->GetComponent<MeshFilter>()->SetSharedMesh(two);
+        tube->SetSharedMaterials({fill, collar});
+        tubes.push_back(tube);
+    }
+    MeshRenderer* tube = tubes[0];
+    GameObject* into = GameObject::Create("StillLooks", level->transform());
+
+    EXPECT_EQ(BakeStillMeshes(*level, *into), 2);
+
+    const auto& baked = into->GetComponent<MeshFilter>()->sharedMesh();
+    ASSERT_EQ(baked->vertexCount(), 6);
+    EXPECT_EQ(baked->vertices[0], Vector3(0, 1, 0)) << "the second submesh";
+    EXPECT_EQ(baked->colors[0], Color(0, 1, 0, 1));
+    ASSERT_EQ(tube->gameObject()->GetComponent<MeshRenderer>(), tube);
+    EXPECT_EQ(tube->sharedMaterials().size(), 2u);
+    const auto& own = tube->gameObject()->GetComponent<MeshFilter>()->sharedMesh();
+    EXPECT_NE(own, two) << "a copy: the shared mesh stays whole for its other users";
+    EXPECT_EQ(tubes[1]->gameObject()->GetComponent<MeshFilter>()->sharedMesh(), own)
+        << "one copy for the looks that baked the same slots of one mesh, so they still draw instanced";
+    EXPECT_EQ(own->GetSubMesh(0).indexCount, 3u);
+    EXPECT_EQ(own->GetSubMesh(1).indexCount, 0u);
+    EXPECT_EQ(two->GetSubMesh(1).indexCount, 3u);
+}
+
 TEST_F(StaticBatchTest, NothingStillLeavesTheTargetWithoutARenderer) {
     GameObject* level = GameObject::Create("Level");
     Look(level, "Moving", {}, Color::white(), "Plain", false);
