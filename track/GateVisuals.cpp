@@ -11,6 +11,8 @@ void GateVisuals::OnCreate() {
 }
 
 void GateVisuals::OnActivate() {
+    // Its own materials now, while the level loads, rather than at the first hit in play.
+    if (GradientMeshRenderer) GradientMeshRenderer->materials();
     if (!Events) return;
     subs_.Listen(Events->OnInteractedWithPlayer, this, &GateVisuals::FadeOutTween);
     subs_.Listen(Events->OnValueChanged, this, &GateVisuals::CheckMaterial);

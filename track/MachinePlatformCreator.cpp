@@ -8,6 +8,8 @@
 #include "track/ObstacleBase.h"
 
 void MachinePlatformCreator::BeforeFirstFrame() {
+    // Its own belt material now, while the level loads, rather than when the first noodle rides.
+    if (SplineRenderer) SplineRenderer->materials();
     if (!Platform) return;
     engine::Template inactive = *Platform;
     inactive.activeByDefault = false;

@@ -14,6 +14,8 @@ void MachineVisuals::OnCreate() {
 }
 
 void MachineVisuals::OnActivate() {
+    // Its own material now, while the level loads, rather than at the first hit in play.
+    if (MeshRenderer) MeshRenderer->material();
     if (Events) subs_.Listen(Events->OnNoodleAdded, this, &MachineVisuals::FillMachine);
 }
 

@@ -33,6 +33,11 @@ void MachineWallShader::OnCreate() {
     _wallHoleTweenID = std::to_string(GetInstanceID()) + "WallHoleTweenID";
 }
 
+void MachineWallShader::OnActivate() {
+    // Its own material now, while the level loads, rather than at the first hit in play.
+    if (Renderer) Renderer->material();
+}
+
 void MachineWallShader::OnDestroyed() {
     engine::Tween::Kill(_wallHoleTweenID);
 }

@@ -37,6 +37,7 @@ class MachineWallShader : public engine::Component {
     bool didPlayerInteract() const { return _didPlayerInteracted; }
 
     void OnCreate() override;
+    void OnActivate() override;
     void OnTriggerEntered(engine::Collider* other) override;
     void OnDestroyed() override;
 

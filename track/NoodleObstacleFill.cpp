@@ -18,6 +18,8 @@ void NoodleObstacleFill::OnCreate() {
 }
 
 void NoodleObstacleFill::OnActivate() {
+    // Its own material now, while the level loads, rather than at the first hit in play.
+    if (Renderer) Renderer->material();
     if (!Events) return;
     subs_.Listen(Events->OnInteractedWithProjectile, this, &NoodleObstacleFill::FillTween);
     subs_.Listen(Events->OnArrivalToMachine, this, &NoodleObstacleFill::UnFillTween);
