@@ -45,7 +45,7 @@ class BulletBroadphase final : public Broadphase {
             if (p.proxy) tree_.destroyProxy(p.proxy, &dispatcher_);
     }
 
-    void Update(const std::vector<BroadphaseBox>& boxes) override {
+    void Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>&) override {
         if (proxies_.size() < boxes.size()) proxies_.resize(boxes.size());
         for (size_t i = 0; i < boxes.size(); ++i) {
             const BroadphaseBox& box = boxes[i];
@@ -244,6 +244,10 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
         add({random.Range(-2.9f, 2.9f), random.Range(-0.9f, 0.9f), random.Range(0.0f, kTrackLength)},
             {0.2f, 0.2f, 0.2f}, false);
     std::vector<std::pair<int, int>> pairs;
+    std::vector<int> movers;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (!boxes[i].isStatic) movers.push_back(static_cast<int>(i));
+    broadphase.Update(boxes, {});
     long found = 0, steps = 0;
     for (auto _ : state) {
         for (auto& b : boxes) {
@@ -253,7 +257,7 @@ void RunBroadphase(benchmark::State& state, Broadphase& broadphase) {
             b.hi.z += dz;
         }
         pairs.clear();
-        broadphase.Update(boxes);
+        broadphase.Update(boxes, movers);
         broadphase.FindPairs(pairs);
         for (const auto& [a, b] : pairs)
             found += BoxesOverlap(boxes[static_cast<size_t>(a)], boxes[static_cast<size_t>(b)]);

@@ -1,7 +1,8 @@
 #pragma once
 // Finds the candidate pairs among the physics world's proxies, and the proxies near a query box. The world
-// hands over every slot's box once per step (Update); a slot whose `alive` is false is free. Pairs of two
-// static boxes (no rigid body on either side) are never wanted.
+// hands over every slot's box once per step (Update), with the slots whose box changed since the last
+// Update; a slot whose `alive` is false is free. Pairs of two static boxes (no rigid body on either side)
+// are never wanted.
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,9 @@ class Broadphase {
   public:
     virtual ~Broadphase() = default;
     // Takes the boxes as they are now: FindPairs and Query answer for these until the next Update.
-    virtual void Update(const std::vector<BroadphaseBox>& boxes) = 0;
+    // `changed` names (in any order, repeats allowed) every slot whose box is not as it was at the last
+    // Update: new, freed, moved, reshaped, or gaining or losing its body. The first Update reads them all.
+    virtual void Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>& changed) = 0;
     // Appends each overlapping pair (by slot) once, in any order.
     virtual void FindPairs(std::vector<std::pair<int, int>>& pairs) const = 0;
     // Appends the slot of each box that overlaps `box`, in any order; with `staticOnly`, only static ones
@@ -36,7 +39,7 @@ class Broadphase {
 // Every box against every other: the reference the sweep is checked against.
 class AllPairsBroadphase final : public Broadphase {
   public:
-    void Update(const std::vector<BroadphaseBox>& boxes) override { boxes_ = boxes; }
+    void Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>&) override { boxes_ = boxes; }
     void FindPairs(std::vector<std::pair<int, int>>& pairs) const override;
     void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const override;
 
@@ -44,41 +47,46 @@ class AllPairsBroadphase final : public Broadphase {
     std::vector<BroadphaseBox> boxes_;
 };
 
-// Sort and sweep along one axis, the track's (z) unless told otherwise. The boxes are sorted by their low
-// end along the axis, and each is tested against the boxes that start before its own high end: on a track,
-// few boxes overlap along it, so the cost grows with the boxes and with how many lie near each other.
+// Sort and sweep along one axis, the track's (z) unless told otherwise. The boxes are kept sorted by their
+// low end along the axis; a box overlaps only boxes that start between its own low end, less the longest
+// box's length, and its high end. The overlapping pairs are kept from one update to the next: an update
+// takes out and puts back only the boxes that changed and works out their pairs again, so a step costs what
+// moved (on a track, a level's still ground and gates cost nothing), not every box there is.
 class SweepBroadphase final : public Broadphase {
   public:
-    // Boxes longer than this along the axis (a lawn under the whole level) would widen every query's scan,
-    // so queries test them on their own.
+    // Boxes longer than this along the axis (a lawn under the whole level) would widen every scan, so they
+    // are tested on their own.
     static constexpr float kLongBox = 16.0f;  // metres
 
     explicit SweepBroadphase(int axis = 2) : axis_(axis) {}
-    void Update(const std::vector<BroadphaseBox>& boxes) override;
+    void Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>& changed) override;
     void FindPairs(std::vector<std::pair<int, int>>& pairs) const override;
     void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const override;
 
   private:
     struct Entry {
-        float lo, hi;  // along the axis
-        int slot;
-        BroadphaseBox box;
-    };
-    // The entries a query scans: sorted by `lo`, the long ones apart, and how far back a scan must start.
-    struct Index {
-        std::vector<Entry> sorted;
-        std::vector<Entry> longOnes;
-        float reach = 0.0f;  // the length of the longest entry that is not long
-        void Build(const std::vector<Entry>& entries, bool staticOnly);
-        void Query(const BroadphaseBox& box, int axis, std::vector<int>& slots) const;
+        float lo = 0.0f;  // along the axis
+        int slot = -1;
     };
     bool Listed(const BroadphaseBox& box) const;
-    void SortByLo();
+    bool Long(const BroadphaseBox& box) const { return box.hi[axis_] - box.lo[axis_] > kLongBox; }
+    void Take(int slot);   // takes a listed slot out of the order
+    void Put(int slot);    // puts a slot whose box is listed into the order
+    void RebuildAll();     // the order again from every box
+    void SweepAllPairs();  // every pair again
+    template <class Visit>
+    void ForEachOverlap(const BroadphaseBox& box, Visit&& visit) const;
 
     int axis_;
-    std::vector<Entry> entries_;  // by `lo`
-    std::vector<char> listed_;    // by slot, while updating
-    Index all_, statics_;
+    bool built_ = false;
+    std::vector<BroadphaseBox> boxes_;        // by slot, as of the last update
+    std::vector<Entry> sorted_;               // the listed boxes that are not long, by `lo`
+    std::vector<int> longOnes_;               // the listed long boxes' slots
+    std::vector<int> at_;                     // by slot: its place in sorted_, -1 when not there
+    std::vector<char> listed_, dirty_;        // by slot
+    std::vector<int> dirtySlots_;             // this update's changed slots, once each
+    float reach = 0.0f;                       // at least the length of every box in sorted_
+    std::vector<std::pair<int, int>> pairs_;  // the overlapping pairs, lower slot first
 };
 
 }  // namespace engine

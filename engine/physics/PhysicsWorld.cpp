@@ -44,6 +44,12 @@ void PhysicsWorld::SetBroadphase(std::unique_ptr<Broadphase> broadphase) {
     boxesStale_ = true;
 }
 
+void PhysicsWorld::UpdateBroadphase() {
+    broadphase_->Update(boxes_, changedBoxes_);
+    changedBoxes_.clear();
+    boxesStale_ = false;
+}
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::Register(Collider* c) {
@@ -68,6 +74,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     const auto slot = static_cast<size_t>(c->proxy_);
     proxies_[slot] = Proxy{};
     boxes_[slot] = BroadphaseBox{};
+    changedBoxes_.push_back(c->proxy_);
     freeSlots_.push_back(c->proxy_);
     c->proxy_ = -1;
     // The broadphase may keep the freed slot's old box until the next step: queries skip free slots, and
@@ -111,8 +118,7 @@ void PhysicsWorld::Step(float dt) {
     events_.collisions.clear();
     MoveBodies(dt);
     SyncProxies();
-    broadphase_->Update(boxes_);
-    boxesStale_ = false;
+    UpdateBroadphase();
     FindCandidates();
     ResolveContacts();
     FindOverlaps();
@@ -178,6 +184,7 @@ void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     p.shape = p.collider->WorldShape();
     p.alignedBox = p.shape.kind == ShapeKind::Box && p.shape.IsAxisAligned();
     BroadphaseBox& box = boxes_[slot];
+    changedBoxes_.push_back(static_cast<int>(slot));
     p.shape.ComputeBounds(box.lo, box.hi);
     if (!p.trigger) {
         const Vector3 margin(kContactMargin, kContactMargin, kContactMargin);
@@ -397,8 +404,7 @@ const std::vector<int>& PhysicsWorld::Near(const BroadphaseBox& box, bool static
         if (proxies_[static_cast<size_t>(slot)].collider) SyncProxy(static_cast<size_t>(slot), true);
     if (boxesStale_ || !registered_.empty()) {
         registered_.clear();
-        broadphase_->Update(boxes_);
-        boxesStale_ = false;
+        UpdateBroadphase();
     }
     near_.clear();
     broadphase_->Query(box, near_, staticOnly);

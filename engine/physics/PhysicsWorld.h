@@ -134,6 +134,7 @@ class PhysicsWorld final : public WorldSystem {
     void FindBodiesBelow(const GameObject& object);
     void SyncProxies();
     void SyncProxy(size_t slot, bool findBody);
+    void UpdateBroadphase();
     void MoveBodies(float dt);
     void FindCandidates();
     void ResolveContacts();
@@ -157,8 +158,9 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<int> freeSlots_;
     std::vector<Rigidbody*> bodies_;
     std::uint32_t nextSerial_ = 1;
-    bool boxesStale_ = false;      // the broadphase has not seen the boxes as they are
-    std::vector<int> registered_;  // slots registered since the last step
+    bool boxesStale_ = false;        // the broadphase has not seen the boxes as they are
+    std::vector<int> changedBoxes_;  // slots whose box changed since the broadphase last saw them
+    std::vector<int> registered_;    // slots registered since the last step
     std::vector<std::pair<int, int>> candidates_;
     std::vector<Pair> pairs_, current_, previous_;
     std::vector<int> near_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/physics/Broadphase.h"
@@ -22,19 +23,32 @@ std::vector<int> Sorted(std::vector<int> slots) {
     return slots;
 }
 
+// The slots whose box is not bit for bit as it was, as the physics world reports them.
+std::vector<int> Changed(const std::vector<BroadphaseBox>& was, const std::vector<BroadphaseBox>& now) {
+    std::vector<int> changed;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (i >= was.size() || was[i].alive != now[i].alive || was[i].isStatic != now[i].isStatic ||
+            std::memcmp(&was[i].lo, &now[i].lo, sizeof(Vector3)) != 0 ||
+            std::memcmp(&was[i].hi, &now[i].hi, sizeof(Vector3)) != 0)
+            changed.push_back(static_cast<int>(i));
+    return changed;
+}
+
 // Moving, jumping, appearing and vanishing boxes: the sweep must find exactly the pairs, and the boxes near
 // a query, that testing all finds, also when a few movers are far longer than the rest (queries test those
 // on their own). The movers are crowded, several starting inside a typical one, and in one case packed
 // tight; they drift sideways, a few may be wide across the track, and three are broken (inverted, NaN
-// across, NaN along the sweep). Now and then a static box moves, and a box gains or loses its body.
+// across, NaN along the sweep). Now and then a static box moves, and a box gains or loses its body. In the
+// last cases only one mover in twelve moves each step, as in a level, where few boxes change.
 TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVanish) {
     struct Case {
         int axis, longEvery, wideEvery;
-        float along;  // how far the movers spread along the sweep
+        float along;    // how far the movers spread along the sweep
+        int moveEvery;  // each step one mover in this many moves
     };
-    for (auto [axis, longEvery, wideEvery, along] :
-         {Case{2, 0, 0, 60}, Case{2, 25, 40, 60}, Case{0, 25, 40, 60}, Case{1, 25, 40, 60},
-          Case{2, 0, 40, 1}}) {
+    for (auto [axis, longEvery, wideEvery, along, moveEvery] :
+         {Case{2, 0, 0, 60, 1}, Case{2, 25, 40, 60, 1}, Case{0, 25, 40, 60, 1}, Case{1, 25, 40, 60, 1},
+          Case{2, 0, 40, 1, 1}, Case{2, 25, 40, 60, 12}, Case{0, 25, 40, 60, 12}, Case{2, 0, 40, 1, 12}}) {
         RandomSource random(7);
         std::vector<BroadphaseBox> boxes(300);
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -55,8 +69,10 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
         boxes[152].hi.z = std::numeric_limits<float>::quiet_NaN();
         SweepBroadphase sweep(axis);
         AllPairsBroadphase all;
+        std::vector<BroadphaseBox> seen;
         for (int step = 0; step < 60; ++step) {
             for (size_t i = 100; i < boxes.size(); ++i) {
+                if ((i + static_cast<size_t>(step)) % static_cast<size_t>(moveEvery) != 0) continue;
                 Vector3 d(random.Range(-0.05f, 0.05f), 0, random.Range(-0.5f, 1.0f) * along / 60.0f);
                 // Now and then a third of the movers jump back to the start, as bodies wrapping round do.
                 if (step % 20 == 10 && i % 3 == 0) d.z -= along;
@@ -75,8 +91,9 @@ TEST(BroadphaseTest, SweepFindsTheSamePairsAsTestingAllWhileBoxesMoveAppearAndVa
             }
             if (step % 13 == 6) boxes[static_cast<size_t>(random.Range(0, 300))].isStatic ^= true;
             std::vector<std::pair<int, int>> a, b;
-            sweep.Update(boxes);
-            all.Update(boxes);
+            sweep.Update(boxes, Changed(seen, boxes));
+            all.Update(boxes, {});
+            seen = boxes;
             sweep.FindPairs(a);
             all.FindPairs(b);
             ASSERT_EQ(Sorted(a), Sorted(b)) << "axis " << axis << ", step " << step << ", long every "
