@@ -30,97 +30,123 @@ bool SweepBroadphase::Listed(const BroadphaseBox& box) const {
 
 void SweepBroadphase::Take(int slot) {
     const auto s = static_cast<size_t>(slot);
+    Order& order = OrderOf(boxes_[s]);
     listed_[s] = 0;
     if (at_[s] < 0) {
-        longOnes_.erase(std::find(longOnes_.begin(), longOnes_.end(), slot));
+        order.longOnes.erase(std::find(order.longOnes.begin(), order.longOnes.end(), slot));
         return;
     }
     const auto from = static_cast<size_t>(at_[s]);
-    sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(from));
-    for (size_t i = from; i < sorted_.size(); ++i)
-        at_[static_cast<size_t>(sorted_[i].slot)] = static_cast<int>(i);
+    order.sorted.erase(order.sorted.begin() + static_cast<std::ptrdiff_t>(from));
+    for (size_t i = from; i < order.sorted.size(); ++i)
+        at_[static_cast<size_t>(order.sorted[i].slot)] = static_cast<int>(i);
     at_[s] = -1;
 }
 
 void SweepBroadphase::Put(int slot) {
     const auto s = static_cast<size_t>(slot);
     const BroadphaseBox& box = boxes_[s];
+    Order& order = OrderOf(box);
     listed_[s] = 1;
     if (Long(box)) {
-        longOnes_.push_back(slot);
+        order.longOnes.push_back(slot);
         return;
     }
-    reach = std::max(reach, box.hi[axis_] - box.lo[axis_]);
-    const Entry entry{box.lo[axis_], slot};
-    const auto place = std::upper_bound(sorted_.begin(), sorted_.end(), entry.lo,
-                                        [](float lo, const Entry& e) { return lo < e.lo; });
-    const auto to = static_cast<size_t>(place - sorted_.begin());
-    sorted_.insert(place, entry);
-    for (size_t i = to; i < sorted_.size(); ++i)
-        at_[static_cast<size_t>(sorted_[i].slot)] = static_cast<int>(i);
+    order.reach = std::max(order.reach, box.hi[axis_] - box.lo[axis_]);
+    const float lo = box.lo[axis_];
+    const auto place = std::upper_bound(order.sorted.begin(), order.sorted.end(), lo,
+                                        [](float at, const Entry& e) { return at < e.lo; });
+    const auto to = static_cast<size_t>(place - order.sorted.begin());
+    order.sorted.insert(place, Entry{lo, slot, box});
+    for (size_t i = to; i < order.sorted.size(); ++i)
+        at_[static_cast<size_t>(order.sorted[i].slot)] = static_cast<int>(i);
 }
 
 // Last update's order is kept: boxes move a little each step, so the sort has little to do. An insertion
 // sort is close to linear when the order is nearly right; boxes that jumped far (bodies wrapping to the
 // start of the track) would make it quadratic, so past a budget of moves a full sort takes over.
-void SweepBroadphase::RebuildAll() {
-    listed_.assign(boxes_.size(), 0);
-    size_t kept = 0;
-    for (const Entry& e : sorted_) {
-        const auto slot = static_cast<size_t>(e.slot);
-        if (slot >= boxes_.size() || listed_[slot] || !Listed(boxes_[slot]) || Long(boxes_[slot])) continue;
-        sorted_[kept++] = {boxes_[slot].lo[axis_], e.slot};
-        listed_[slot] = 1;
-    }
-    sorted_.resize(kept);
-    longOnes_.clear();
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        if (listed_[i] || !Listed(boxes_[i])) continue;
-        listed_[i] = 1;
-        if (Long(boxes_[i]))
-            longOnes_.push_back(static_cast<int>(i));
-        else
-            sorted_.push_back({boxes_[i].lo[axis_], static_cast<int>(i)});
-    }
-    size_t budget = 4 * sorted_.size();
-    for (size_t i = 1; i < sorted_.size() && budget > 0; ++i) {
-        const Entry e = sorted_[i];
+void SweepBroadphase::SortAgain(Order& order) {
+    std::vector<Entry>& sorted = order.sorted;
+    size_t budget = 4 * sorted.size();
+    for (size_t i = 1; i < sorted.size() && budget > 0; ++i) {
+        const Entry e = sorted[i];
         size_t j = i;
-        for (; j > 0 && sorted_[j - 1].lo > e.lo && budget > 0; --j, --budget) sorted_[j] = sorted_[j - 1];
-        sorted_[j] = e;
+        for (; j > 0 && sorted[j - 1].lo > e.lo && budget > 0; --j, --budget) sorted[j] = sorted[j - 1];
+        sorted[j] = e;
     }
     if (budget == 0)
-        std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
-    at_.assign(boxes_.size(), -1);
-    reach = 0.0f;
-    for (size_t i = 0; i < sorted_.size(); ++i) {
-        const auto slot = static_cast<size_t>(sorted_[i].slot);
-        at_[slot] = static_cast<int>(i);
-        reach = std::max(reach, boxes_[slot].hi[axis_] - boxes_[slot].lo[axis_]);
+        std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
+    order.reach = 0.0f;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        at_[static_cast<size_t>(sorted[i].slot)] = static_cast<int>(i);
+        order.reach = std::max(order.reach, sorted[i].box.hi[axis_] - sorted[i].box.lo[axis_]);
     }
 }
 
-// A box that starts after another overlaps it along the axis only if it starts before the other ends, and
-// every box in between starts earlier still: scanning on from each box until one starts past its end finds
-// every overlapping pair once, inverted boxes included. The long boxes look up what they overlap.
+void SweepBroadphase::RebuildAll() {
+    listed_.assign(boxes_.size(), 0);
+    at_.assign(boxes_.size(), -1);
+    // Each order keeps the boxes still in it in their last order, with their new ends.
+    for (Order* order : {&statics_, &movers_}) {
+        const bool isStatic = order == &statics_;
+        size_t kept = 0;
+        for (const Entry& e : order->sorted) {
+            const auto slot = static_cast<size_t>(e.slot);
+            if (slot >= boxes_.size() || listed_[slot]) continue;
+            const BroadphaseBox& box = boxes_[slot];
+            if (!Listed(box) || Long(box) || box.isStatic != isStatic) continue;
+            order->sorted[kept++] = {box.lo[axis_], e.slot, box};
+            listed_[slot] = 1;
+        }
+        order->sorted.resize(kept);
+        order->longOnes.clear();
+    }
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (listed_[i] || !Listed(boxes_[i])) continue;
+        listed_[i] = 1;
+        Order& order = OrderOf(boxes_[i]);
+        if (Long(boxes_[i]))
+            order.longOnes.push_back(static_cast<int>(i));
+        else
+            order.sorted.push_back({boxes_[i].lo[axis_], static_cast<int>(i), boxes_[i]});
+    }
+    SortAgain(statics_);
+    SortAgain(movers_);
+}
+
+// Among the movers, a box that starts after another overlaps it along the axis only if it starts before
+// the other ends, and every box in between starts earlier still: scanning on from each until one starts
+// past its end finds every overlapping pair once, inverted boxes included. The long movers, and every mover
+// against the static boxes, look up what they overlap.
 void SweepBroadphase::SweepAllPairs() {
     pairs_.clear();
-    for (auto a = sorted_.begin(); a != sorted_.end(); ++a) {
-        const BroadphaseBox& boxA = boxes_[static_cast<size_t>(a->slot)];
-        for (auto b = a + 1; b != sorted_.end() && b->lo <= boxA.hi[axis_]; ++b) {
-            const BroadphaseBox& boxB = boxes_[static_cast<size_t>(b->slot)];
-            if (!(boxA.isStatic && boxB.isStatic) && BoxesOverlap(boxA, boxB))
+    const std::vector<Entry>& sorted = movers_.sorted;
+    for (auto a = sorted.begin(); a != sorted.end(); ++a)
+        for (auto b = a + 1; b != sorted.end() && b->lo <= a->box.hi[axis_]; ++b)
+            if (BoxesOverlap(a->box, b->box))
                 pairs_.emplace_back(std::min(a->slot, b->slot), std::max(a->slot, b->slot));
-        }
+    auto withStatics = [&](int slot) {
+        ForEachOverlap(statics_, boxes_[static_cast<size_t>(slot)],
+                       [&](int other) { pairs_.emplace_back(std::min(slot, other), std::max(slot, other)); });
+    };
+    // The movers come in order, so where each one's scan of the static boxes starts only moves on.
+    const std::vector<Entry>& fixed = statics_.sorted;
+    size_t start = 0;
+    for (const Entry& m : sorted) {
+        while (start < fixed.size() && fixed[start].lo < m.lo - 2.0f * statics_.reach) ++start;
+        for (size_t k = start; k < fixed.size() && fixed[k].lo <= m.box.hi[axis_]; ++k)
+            if (BoxesOverlap(m.box, fixed[k].box))
+                pairs_.emplace_back(std::min(m.slot, fixed[k].slot), std::max(m.slot, fixed[k].slot));
+        for (int slot : statics_.longOnes)
+            if (BoxesOverlap(m.box, boxes_[static_cast<size_t>(slot)]))
+                pairs_.emplace_back(std::min(m.slot, slot), std::max(m.slot, slot));
     }
-    for (int slot : longOnes_) {
-        const BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
-        ForEachOverlap(box, [&](int other) {
-            const BroadphaseBox& b = boxes_[static_cast<size_t>(other)];
-            // Two long boxes find each other twice: keep it from the lower slot.
+    for (int slot : movers_.longOnes) {
+        withStatics(slot);
+        ForEachOverlap(movers_, boxes_[static_cast<size_t>(slot)], [&](int other) {
+            // Two long movers find each other twice: keep it from the lower slot.
             if (other == slot || (at_[static_cast<size_t>(other)] < 0 && other < slot)) return;
-            if (!(box.isStatic && b.isStatic))
-                pairs_.emplace_back(std::min(slot, other), std::max(slot, other));
+            pairs_.emplace_back(std::min(slot, other), std::max(slot, other));
         });
     }
 }
@@ -129,14 +155,26 @@ void SweepBroadphase::SweepAllPairs() {
 // scan starts twice as far back, so that rounding never drops one that just reaches); inverted boxes
 // included, as BoxesOverlap counts them.
 template <class Visit>
-void SweepBroadphase::ForEachOverlap(const BroadphaseBox& box, Visit&& visit) const {
+void SweepBroadphase::ForEachOverlap(const Order& order, const BroadphaseBox& box, Visit&& visit) const {
     const float lo = box.lo[axis_], hi = box.hi[axis_];
-    auto e = std::lower_bound(sorted_.begin(), sorted_.end(), lo - 2.0f * reach,
+    auto e = std::lower_bound(order.sorted.begin(), order.sorted.end(), lo - 2.0f * order.reach,
                               [](const Entry& entry, float at) { return entry.lo < at; });
-    for (; e != sorted_.end() && e->lo <= hi; ++e)
-        if (BoxesOverlap(box, boxes_[static_cast<size_t>(e->slot)])) visit(e->slot);
-    for (int slot : longOnes_)
+    for (; e != order.sorted.end() && e->lo <= hi; ++e)
+        if (BoxesOverlap(box, e->box)) visit(e->slot);
+    for (int slot : order.longOnes)
         if (BoxesOverlap(box, boxes_[static_cast<size_t>(slot)])) visit(slot);
+}
+
+// The pairs of a changed box: a mover with every box, a static one with the movers. A pair of two changed
+// boxes is found from both, so it is kept from the lower slot.
+void SweepBroadphase::AddPairsOf(int slot, bool skipLowerDirty) {
+    const BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
+    auto add = [&](int other) {
+        if (other == slot || (skipLowerDirty && dirty_[static_cast<size_t>(other)] && other < slot)) return;
+        pairs_.emplace_back(std::min(slot, other), std::max(slot, other));
+    };
+    ForEachOverlap(movers_, box, add);
+    if (!box.isStatic) ForEachOverlap(statics_, box, add);
 }
 
 void SweepBroadphase::Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>& changed) {
@@ -169,22 +207,12 @@ void SweepBroadphase::Update(const std::vector<BroadphaseBox>& boxes, const std:
         boxes_[s] = boxes[s];
         if (Listed(boxes_[s])) Put(slot);
     }
-
     // The pairs of the boxes that did not change stand; those of the changed ones are found again.
     std::erase_if(pairs_, [&](const std::pair<int, int>& p) {
         return dirty_[static_cast<size_t>(p.first)] || dirty_[static_cast<size_t>(p.second)];
     });
-    for (int slot : dirtySlots_) {
-        if (!listed_[static_cast<size_t>(slot)]) continue;
-        const BroadphaseBox& box = boxes_[static_cast<size_t>(slot)];
-        ForEachOverlap(box, [&](int other) {
-            // A pair of two changed boxes is found from both: keep it from the lower slot.
-            if (other == slot || (dirty_[static_cast<size_t>(other)] && other < slot)) return;
-            const BroadphaseBox& b = boxes_[static_cast<size_t>(other)];
-            if (!(box.isStatic && b.isStatic))
-                pairs_.emplace_back(std::min(slot, other), std::max(slot, other));
-        });
-    }
+    for (int slot : dirtySlots_)
+        if (listed_[static_cast<size_t>(slot)]) AddPairsOf(slot, true);
 }
 
 void SweepBroadphase::FindPairs(std::vector<std::pair<int, int>>& pairs) const {
@@ -192,9 +220,9 @@ void SweepBroadphase::FindPairs(std::vector<std::pair<int, int>>& pairs) const {
 }
 
 void SweepBroadphase::Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly) const {
-    ForEachOverlap(box, [&](int slot) {
-        if (!staticOnly || boxes_[static_cast<size_t>(slot)].isStatic) slots.push_back(slot);
-    });
+    auto add = [&](int slot) { slots.push_back(slot); };
+    ForEachOverlap(statics_, box, add);
+    if (!staticOnly) ForEachOverlap(movers_, box, add);
 }
 
 }  // namespace engine

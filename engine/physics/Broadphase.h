@@ -48,10 +48,11 @@ class AllPairsBroadphase final : public Broadphase {
 };
 
 // Sort and sweep along one axis, the track's (z) unless told otherwise. The boxes are kept sorted by their
-// low end along the axis; a box overlaps only boxes that start between its own low end, less the longest
-// box's length, and its high end. The overlapping pairs are kept from one update to the next: an update
-// takes out and puts back only the boxes that changed and works out their pairs again, so a step costs what
-// moved (on a track, a level's still ground and gates cost nothing), not every box there is.
+// low end along the axis, the static ones (the level's ground, gates and walls) apart from those with a
+// body; a box overlaps only boxes that start between its own low end, less the longest box's length, and
+// its high end. The overlapping pairs are kept from one update to the next: an update takes out and puts
+// back only the boxes that changed and works out their pairs again, so a step costs what moved, not every
+// box there is. Queries for static boxes alone scan only those.
 class SweepBroadphase final : public Broadphase {
   public:
     // Boxes longer than this along the axis (a lawn under the whole level) would widen every scan, so they
@@ -64,28 +65,37 @@ class SweepBroadphase final : public Broadphase {
     void Query(const BroadphaseBox& box, std::vector<int>& slots, bool staticOnly = false) const override;
 
   private:
+    // The box sits in the entry (a copy of boxes_[slot]), so that a scan reads its entries in a row.
     struct Entry {
         float lo = 0.0f;  // along the axis
         int slot = -1;
+        BroadphaseBox box;
+    };
+    // Listed boxes by `lo`, the long ones apart.
+    struct Order {
+        std::vector<Entry> sorted;
+        std::vector<int> longOnes;
+        float reach = 0.0f;  // at least the length of every box in `sorted`
     };
     bool Listed(const BroadphaseBox& box) const;
     bool Long(const BroadphaseBox& box) const { return box.hi[axis_] - box.lo[axis_] > kLongBox; }
-    void Take(int slot);   // takes a listed slot out of the order
-    void Put(int slot);    // puts a slot whose box is listed into the order
-    void RebuildAll();     // the order again from every box
+    Order& OrderOf(const BroadphaseBox& box) { return box.isStatic ? statics_ : movers_; }
+    void Take(int slot);  // takes a listed slot out of its order
+    void Put(int slot);   // puts a slot whose box is listed into its order
+    void RebuildAll();    // both orders again from every box
+    void SortAgain(Order& order);
     void SweepAllPairs();  // every pair again
     template <class Visit>
-    void ForEachOverlap(const BroadphaseBox& box, Visit&& visit) const;
+    void ForEachOverlap(const Order& order, const BroadphaseBox& box, Visit&& visit) const;
+    void AddPairsOf(int slot, bool skipLowerDirty);
 
     int axis_;
     bool built_ = false;
-    std::vector<BroadphaseBox> boxes_;        // by slot, as of the last update
-    std::vector<Entry> sorted_;               // the listed boxes that are not long, by `lo`
-    std::vector<int> longOnes_;               // the listed long boxes' slots
-    std::vector<int> at_;                     // by slot: its place in sorted_, -1 when not there
+    std::vector<BroadphaseBox> boxes_;  // by slot, as of the last update
+    Order statics_, movers_;
+    std::vector<int> at_;                     // by slot: its place in its order's `sorted`, -1 when not there
     std::vector<char> listed_, dirty_;        // by slot
     std::vector<int> dirtySlots_;             // this update's changed slots, once each
-    float reach = 0.0f;                       // at least the length of every box in sorted_
     std::vector<std::pair<int, int>> pairs_;  // the overlapping pairs, lower slot first
 };
 
