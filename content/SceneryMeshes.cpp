@@ -235,22 +235,21 @@ std::shared_ptr<Mesh> Flag() {
 struct KindMesh {
     SceneryKind kind;
     const char* name;
-    bool detail;
     std::shared_ptr<Mesh> (*build)();
 };
 
 const KindMesh kKinds[] = {
-    {SceneryKind::Tree, "SceneryTree", true, Tree},
-    {SceneryKind::Pine, "SceneryPine", true, Pine},
-    {SceneryKind::Palm, "SceneryPalm", true, Palm},
-    {SceneryKind::Bush, "SceneryBush", false, Bush},
-    {SceneryKind::Rock, "SceneryRock", false, Rock},
-    {SceneryKind::Cactus, "SceneryCactus", true, Cactus},
-    {SceneryKind::Mushroom, "SceneryMushroom", true, Mushroom},
-    {SceneryKind::Bamboo, "SceneryBamboo", true, Bamboo},
-    {SceneryKind::Bowl, "SceneryBowl", true, Bowl},
-    {SceneryKind::Lantern, "SceneryLantern", true, Lantern},
-    {SceneryKind::Flag, "SceneryFlag", true, Flag},
+    {SceneryKind::Tree, "SceneryTree", Tree},
+    {SceneryKind::Pine, "SceneryPine", Pine},
+    {SceneryKind::Palm, "SceneryPalm", Palm},
+    {SceneryKind::Bush, "SceneryBush", Bush},
+    {SceneryKind::Rock, "SceneryRock", Rock},
+    {SceneryKind::Cactus, "SceneryCactus", Cactus},
+    {SceneryKind::Mushroom, "SceneryMushroom", Mushroom},
+    {SceneryKind::Bamboo, "SceneryBamboo", Bamboo},
+    {SceneryKind::Bowl, "SceneryBowl", Bowl},
+    {SceneryKind::Lantern, "SceneryLantern", Lantern},
+    {SceneryKind::Flag, "SceneryFlag", Flag},
 };
 
 const KindMesh& Of(SceneryKind kind) {
@@ -263,10 +262,6 @@ const KindMesh& Of(SceneryKind kind) {
 
 std::string SceneryMeshName(SceneryKind kind) {
     return Of(kind).name;
-}
-
-bool SceneryHasDetail(SceneryKind kind) {
-    return Of(kind).detail;
 }
 
 void RegisterSceneryMeshes() {

@@ -1,8 +1,8 @@
 #pragma once
 // The props that stand beside the track, low-poly and faceted, registered as named meshes ("SceneryTree",
 // "SceneryPine", ...). Each stands on y = 0 and is about life-sized at scale 1 (a tree some 3.5 m tall).
-// Submesh 0 is white and takes its row's colour from the material; a second submesh, where a kind has
-// one, keeps its own colours (trunks, poles, noodles, spots).
+// Submesh 0 is white and takes its row's colour (the scenery builder bakes it into the vertex colours); a
+// second submesh, where a kind has one, keeps its own colours (trunks, poles, noodles, spots).
 #include <string>
 
 #include "content/LevelLook.h"
@@ -10,8 +10,6 @@
 namespace content {
 
 std::string SceneryMeshName(SceneryKind kind);
-// Whether the kind's mesh has the second, self-coloured submesh.
-bool SceneryHasDetail(SceneryKind kind);
 // Registers every kind's mesh with engine::Mesh::Register; later calls change nothing.
 void RegisterSceneryMeshes();
 
