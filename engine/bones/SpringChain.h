@@ -37,6 +37,7 @@ class SpringChain : public Component {
     std::vector<Quaternion> restLocal_;
     std::vector<Vector3> tips_;
     std::vector<Vector3> velocities_;
+    std::vector<Vector3> targets_;  // this frame's rest tips
 };
 
 }  // namespace engine
