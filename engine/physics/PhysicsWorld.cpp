@@ -201,17 +201,25 @@ void PhysicsWorld::FindCandidates() {
     candidates_.clear();
     broadphase_->FindPairs(candidates_);
     stats_.candidates = static_cast<int>(candidates_.size());
-    pairs_.clear();
+    // Sorted as small keys, then written out: a Pair is too big to move about in a sort.
+    serialOrder_.clear();
     for (auto [i, j] : candidates_) {
         const Proxy& a = proxies_[static_cast<size_t>(i)];
         const Proxy& b = proxies_[static_cast<size_t>(j)];
         if ((!a.body && !b.body) || a.body == b.body) continue;
         if (b.serial < a.serial) std::swap(i, j);
-        const Proxy& first = proxies_[static_cast<size_t>(i)];
-        const Proxy& second = proxies_[static_cast<size_t>(j)];
-        pairs_.push_back({{i, j, first.serial, second.serial}, a.trigger || b.trigger, {}});
+        const std::uint64_t key = std::uint64_t{proxies_[static_cast<size_t>(i)].serial} << 32 |
+                                  proxies_[static_cast<size_t>(j)].serial;
+        serialOrder_.push_back({key, i, j});
     }
-    std::sort(pairs_.begin(), pairs_.end());
+    std::sort(serialOrder_.begin(), serialOrder_.end(),
+              [](const SerialKey& x, const SerialKey& y) { return x.key < y.key; });
+    pairs_.clear();
+    for (const SerialKey& k : serialOrder_) {
+        const Proxy& a = proxies_[static_cast<size_t>(k.slotA)];
+        const Proxy& b = proxies_[static_cast<size_t>(k.slotB)];
+        pairs_.push_back({{k.slotA, k.slotB, a.serial, b.serial}, a.trigger || b.trigger, {}});
+    }
 }
 
 void PhysicsWorld::ResolveContacts() {

@@ -162,6 +162,11 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<int> changedBoxes_;  // slots whose box changed since the broadphase last saw them
     std::vector<int> registered_;    // slots registered since the last step
     std::vector<std::pair<int, int>> candidates_;
+    struct SerialKey {
+        std::uint64_t key;  // the first side's serial, then the second's
+        int slotA, slotB;
+    };
+    std::vector<SerialKey> serialOrder_;
     std::vector<Pair> pairs_, current_, previous_;
     std::vector<int> near_;
     std::vector<std::unique_ptr<Collision>> collisionScratch_;
