@@ -28,8 +28,14 @@ void Transform::DetachFromParent() {
 void Transform::MarkWorldStale() {
     worldStale_ = true;
     ++worldVersion_;
+    if (poseWatch_ >= 0) TellPoseWatcher();
     for (Transform* c : children_)
         if (!c->worldStale_) c->MarkWorldStale();
+}
+
+void Transform::TellPoseWatcher() const {
+    if (GameObject* go = gameObject())
+        if (WorldSystem* watcher = go->world().poseWatcher()) watcher->PoseChanged(poseWatch_);
 }
 
 void Transform::UpdateWorld() const {
@@ -165,7 +171,10 @@ void Transform::TakeOverFrom(Transform& old) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
+    poseWatch_ = old.poseWatch_;
+    old.poseWatch_ = -1;
     // Stale from the start, with every transform below it.
+    if (poseWatch_ >= 0) TellPoseWatcher();
     for (Transform* c : children_) c->MarkWorldStale();
 }
 

@@ -71,6 +71,11 @@ class Transform : public Component {
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
+    // For the World's pose watcher: a token it gets back each time this transform's world pose may have
+    // changed (-1: not watched).
+    int poseWatch() const { return poseWatch_; }
+    void SetPoseWatch(int token) { poseWatch_ = token; }
+
     // Changes whenever the world pose may have changed since it was last read: a reader that keeps
     // something computed from the pose (a physics proxy) knows when to compute it again.
     std::uint32_t worldVersion() const {
@@ -120,6 +125,7 @@ class Transform : public Component {
         if (worldStale_) UpdateWorld();
     }
     void UpdateWorld() const;
+    void TellPoseWatcher() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -132,6 +138,7 @@ class Transform : public Component {
     mutable Vector3 worldScale_;
     mutable bool worldStale_ = true;
     std::uint32_t worldVersion_ = 0;
+    int poseWatch_ = -1;
     bool layoutPending_ = false;
 };
 

@@ -87,6 +87,10 @@ public:
     void SetActive(GameObject* go, bool value);
     void SetEnabled(Component* c, bool value);
     void DestroySceneObjects(int sceneHandle);
+    // The one system that keeps something computed from some transforms' world poses (the physics, for
+    // its colliders): transforms it marked tell it when their pose changes, so it need not look at all.
+    void SetPoseWatcher(WorldSystem* watcher) { poseWatcher_ = watcher; }
+    WorldSystem* poseWatcher() const { return poseWatcher_; }
 
 private:
     size_t PushWalk(GameObject* go, bool components, bool children);
@@ -134,6 +138,7 @@ private:
     bool needsCompact_ = false;
     bool startsWaiting_ = false;  // a component was added or activated since the last RunStarts
     bool shuttingDown_ = false;
+    WorldSystem* poseWatcher_ = nullptr;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemByType_;

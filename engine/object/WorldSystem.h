@@ -18,6 +18,9 @@ public:
     virtual void LatePhase() {}
     // When an object has moved to another parent (before any activation that follows from it).
     virtual void OnParentChanged(GameObject& /*object*/) {}
+    // The world pose of a transform marked with `token` (Transform::SetPoseWatch) may have changed; only
+    // the World's pose watcher hears it.
+    virtual void PoseChanged(int /*token*/) {}
 };
 
 }  // namespace engine

@@ -73,6 +73,12 @@ void Collider::OnActivate() {
     world().GetSystem<PhysicsWorld>().Register(this);
 }
 
+void Collider::ShapeChanged() {
+    ++shapeVersion_;
+    if (proxy_ >= 0)
+        if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->ShapeChanged(*this);
+}
+
 void Collider::OnDeactivate() {
     if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->Unregister(this);
 }

@@ -2,8 +2,8 @@
 // Colliders register with the World's physics while they are active and enabled. A trigger reports
 // overlaps; a solid collider stops dynamic bodies. A collider belongs to the nearest Rigidbody on its
 // object or a parent (attachedRigidbody); a pair counts only when at least one side has one. The physics
-// reads a collider's shape again each step when it or its transform changed (shapeVersion, and the
-// transform's worldVersion), so setters only store and count.
+// reads a collider's shape again at the next step when it or its transform changed: setters store, count
+// (shapeVersion) and tell the physics; the transform tells it of a new pose.
 #include <cstdint>
 
 #include "engine/math/Bounds.h"
@@ -39,7 +39,7 @@ class Collider : public Component {
     std::uint32_t shapeVersion() const { return shapeVersion_; }
 
   protected:
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
   private:
     friend class PhysicsWorld;

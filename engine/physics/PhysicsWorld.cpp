@@ -37,7 +37,13 @@ bool IsDynamic(const Rigidbody* b) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {}
+    : world_(world), frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {
+    world.SetPoseWatcher(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (world_.poseWatcher() == this) world_.SetPoseWatcher(nullptr);
+}
 
 void PhysicsWorld::SetBroadphase(std::unique_ptr<Broadphase> broadphase) {
     broadphase_ = broadphase ? std::move(broadphase) : std::make_unique<SweepBroadphase>();
@@ -65,6 +71,9 @@ void PhysicsWorld::Register(Collider* c) {
     p.collider = c;
     p.serial = nextSerial_++;
     c->proxy_ = slot;
+    Transform* t = c->transform();
+    p.nextOnTransform = t->poseWatch();
+    t->SetPoseWatch(slot);
     SyncProxy(static_cast<size_t>(slot), true);
     registered_.push_back(slot);
 }
@@ -72,7 +81,20 @@ void PhysicsWorld::Register(Collider* c) {
 void PhysicsWorld::Unregister(Collider* c) {
     if (c->proxy_ < 0) return;
     const auto slot = static_cast<size_t>(c->proxy_);
+    Transform* t = c->transform();
+    if (t->poseWatch() == c->proxy_) {
+        t->SetPoseWatch(proxies_[slot].nextOnTransform);
+    } else {
+        for (int s = t->poseWatch(); s >= 0; s = proxies_[static_cast<size_t>(s)].nextOnTransform)
+            if (proxies_[static_cast<size_t>(s)].nextOnTransform == c->proxy_) {
+                proxies_[static_cast<size_t>(s)].nextOnTransform = proxies_[slot].nextOnTransform;
+                break;
+            }
+    }
+    // A queued slot stays listed; the flag keeps it listed once.
+    const bool queued = proxies_[slot].queued;
     proxies_[slot] = Proxy{};
+    proxies_[slot].queued = queued;
     boxes_[slot] = BroadphaseBox{};
     changedBoxes_.push_back(c->proxy_);
     freeSlots_.push_back(c->proxy_);
@@ -89,11 +111,29 @@ void PhysicsWorld::RegisterBody(Rigidbody* b) {
 void PhysicsWorld::UnregisterBody(Rigidbody* b) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
     // No proxy may point at it until the next sync finds their bodies again.
-    for (Proxy& p : proxies_)
-        if (p.body == b) {
-            p.body = nullptr;
-            p.findBody = true;
+    for (size_t i = 0; i < proxies_.size(); ++i)
+        if (proxies_[i].body == b) {
+            proxies_[i].body = nullptr;
+            proxies_[i].findBody = true;
+            Queue(static_cast<int>(i));
         }
+}
+
+void PhysicsWorld::ShapeChanged(const Collider& c) {
+    if (c.proxy_ >= 0) Queue(c.proxy_);
+}
+
+void PhysicsWorld::PoseChanged(int slot) {
+    for (int s = slot; s >= 0 && s < static_cast<int>(proxies_.size());
+         s = proxies_[static_cast<size_t>(s)].nextOnTransform)
+        Queue(s);
+}
+
+void PhysicsWorld::Queue(int slot) {
+    Proxy& p = proxies_[static_cast<size_t>(slot)];
+    if (p.queued) return;
+    p.queued = true;
+    queued_.push_back(slot);
 }
 
 // A collider that changed parent may belong to another body now.
@@ -104,8 +144,10 @@ void PhysicsWorld::OnParentChanged(GameObject& object) {
 // Colliders not registered yet look for their body when they register.
 void PhysicsWorld::FindBodiesBelow(const GameObject& object) {
     for (const auto& c : object.components())
-        if (const Collider* collider = c->As<Collider>(); collider && collider->proxy_ >= 0)
+        if (const Collider* collider = c->As<Collider>(); collider && collider->proxy_ >= 0) {
             proxies_[static_cast<size_t>(collider->proxy_)].findBody = true;
+            Queue(collider->proxy_);
+        }
     for (const Transform* child : object.transform()->children()) FindBodiesBelow(*child->gameObject());
 }
 
@@ -157,16 +199,20 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 // A proxy whose collider and transform are as they were when it was last read keeps its shape and box.
+// Only the proxies that were told of a change are looked at, in slot order.
 void PhysicsWorld::SyncProxies() {
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
+    std::sort(queued_.begin(), queued_.end());
+    for (int slot : queued_) {
+        Proxy& p = proxies_[static_cast<size_t>(slot)];
+        p.queued = false;
         if (!p.collider) continue;
         const Transform* t = p.collider->transform();
         if (!p.findBody && p.transform == t && p.transformVersion == t->worldVersion() &&
             p.shapeVersion == p.collider->shapeVersion())
             continue;
-        SyncProxy(i, p.findBody);
+        SyncProxy(static_cast<size_t>(slot), p.findBody);
     }
+    queued_.clear();
     registered_.clear();
 }
 

@@ -48,12 +48,17 @@ class PhysicsWorld final : public WorldSystem {
     static constexpr float kContactMargin = 0.01f;
 
     explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void PhysicsPhase(float fixedDelta) override {
         Step(fixedDelta);
         DeliverEvents();
     }
     void OnParentChanged(GameObject& object) override;
+    // A collider's transform marks the first of its proxies: every proxy on that transform is read again.
+    void PoseChanged(int slot) override;
     void Step(float dt);
     void DeliverEvents();
 
@@ -104,6 +109,8 @@ class PhysicsWorld final : public WorldSystem {
     void Unregister(Collider* c);
     void RegisterBody(Rigidbody* b);
     void UnregisterBody(Rigidbody* b);
+    // Called by a registered collider whose shape or trigger flag changed.
+    void ShapeChanged(const Collider& c);
 
   private:
     struct Proxy {
@@ -118,6 +125,8 @@ class PhysicsWorld final : public WorldSystem {
         std::uint32_t transformVersion = 0;
         std::uint32_t shapeVersion = 0;
         bool findBody = false;  // a body came or went at or above the collider since the last read
+        int nextOnTransform = -1;  // the next proxy whose collider sits on the same transform
+        bool queued = false;       // in queued_, to be looked at by the next sync
     };
     struct Pair {
         PairEvent sides;
@@ -130,6 +139,8 @@ class PhysicsWorld final : public WorldSystem {
     };
     enum class Kind { Left, Entered, Collided };
 
+    // The proxy will be looked at by the next sync.
+    void Queue(int slot);
     // Marks the colliders at and below `object` to look for their body again.
     void FindBodiesBelow(const GameObject& object);
     void SyncProxies();
@@ -150,6 +161,7 @@ class PhysicsWorld final : public WorldSystem {
     // The candidates near `box`, in slot order, after bringing the broadphase up to date with registrations.
     const std::vector<int>& Near(const BroadphaseBox& box, bool staticOnly = false);
 
+    World& world_;
     FrameStats& frameStats_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<Broadphase> broadphase_;
@@ -161,6 +173,7 @@ class PhysicsWorld final : public WorldSystem {
     bool boxesStale_ = false;        // the broadphase has not seen the boxes as they are
     std::vector<int> changedBoxes_;  // slots whose box changed since the broadphase last saw them
     std::vector<int> registered_;    // slots registered since the last step
+    std::vector<int> queued_;        // slots whose pose, shape or body may have changed since the last sync
     std::vector<std::pair<int, int>> candidates_;
     struct SerialKey {
         std::uint64_t key;  // the first side's serial, then the second's

@@ -286,6 +286,25 @@ TEST_F(TriggerMessagesTest, AStaticColliderIsReadAgainWhenItOrAnythingAboveItCha
          [](Transform*, GameObject* gate) {
              gate->GetComponent<BoxCollider>()->SetSize({6, 2, 21});
          }},
+        // The gate's transform tells the physics of a move through the colliders on it, newest first.
+        {"the older of two colliders on it stayed and its parent moved",
+         [](Transform* holder, GameObject* gate) {
+             auto* newer = gate->AddComponent<BoxCollider>();
+             newer->SetIsTrigger(true);
+             World::Current().StepFrames(1);
+             Object::DestroyImmediate(newer);
+             holder->SetPosition({0, 0, -5});
+         }},
+        {"the newer of two colliders on it stayed and its parent moved",
+         [](Transform* holder, GameObject* gate) {
+             auto* older = gate->GetComponent<BoxCollider>();
+             auto* newer = gate->AddComponent<BoxCollider>();
+             newer->SetSize({6, 2, 1});
+             newer->SetIsTrigger(true);
+             World::Current().StepFrames(1);
+             Object::DestroyImmediate(older);
+             holder->SetPosition({0, 0, -5});
+         }},
         {"it became solid and back",
          [](Transform*, GameObject* gate) {
              gate->GetComponent<BoxCollider>()->SetSize({6, 2, 21});
