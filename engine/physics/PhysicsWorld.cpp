@@ -241,38 +241,47 @@ void PhysicsWorld::SyncProxy(size_t slot, bool findBody) {
     box.isStatic = p.body == nullptr;
 }
 
-// The broadphase's pairs that may count, in serial order: contacts are resolved and reported in an order
-// that does not depend on the broadphase.
+// The broadphase's pairs that may count. Only what needs an order is put in serial order: the solid pairs
+// that push bodies, here, and the overlaps found (FindOverlaps); contacts are resolved and reported in an
+// order that does not depend on the broadphase.
 void PhysicsWorld::FindCandidates() {
     candidates_.clear();
     broadphase_->FindPairs(candidates_);
     stats_.candidates = static_cast<int>(candidates_.size());
-    // Sorted as small keys, then written out: a Pair is too big to move about in a sort.
-    serialOrder_.clear();
+    pairs_.clear();
+    solids_.clear();
     for (auto [i, j] : candidates_) {
         const Proxy& a = proxies_[static_cast<size_t>(i)];
         const Proxy& b = proxies_[static_cast<size_t>(j)];
         if ((!a.body && !b.body) || a.body == b.body) continue;
         if (b.serial < a.serial) std::swap(i, j);
-        const std::uint64_t key = std::uint64_t{proxies_[static_cast<size_t>(i)].serial} << 32 |
-                                  proxies_[static_cast<size_t>(j)].serial;
-        serialOrder_.push_back({key, i, j});
+        const Proxy& first = proxies_[static_cast<size_t>(i)];
+        const Proxy& second = proxies_[static_cast<size_t>(j)];
+        const bool trigger = a.trigger || b.trigger;
+        pairs_.push_back({{i, j, first.serial, second.serial}, trigger, {}});
+        if (!trigger && (IsDynamic(a.body) || IsDynamic(b.body))) solids_.push_back(pairs_.back());
     }
+    SortBySerial(solids_);
+}
+
+// Sorted as small keys, then written out: a Pair is too big to move about in a sort.
+void PhysicsWorld::SortBySerial(std::vector<Pair>& pairs) {
+    if (pairs.size() < 2) return;
+    serialOrder_.clear();
+    for (size_t k = 0; k < pairs.size(); ++k)
+        serialOrder_.push_back({std::uint64_t{pairs[k].sides.serialA} << 32 | pairs[k].sides.serialB, k});
     std::sort(serialOrder_.begin(), serialOrder_.end(),
               [](const SerialKey& x, const SerialKey& y) { return x.key < y.key; });
-    pairs_.clear();
-    for (const SerialKey& k : serialOrder_) {
-        const Proxy& a = proxies_[static_cast<size_t>(k.slotA)];
-        const Proxy& b = proxies_[static_cast<size_t>(k.slotB)];
-        pairs_.push_back({{k.slotA, k.slotB, a.serial, b.serial}, a.trigger || b.trigger, {}});
-    }
+    sortScratch_.clear();
+    for (const SerialKey& k : serialOrder_) sortScratch_.push_back(pairs[k.index]);
+    pairs.swap(sortScratch_);
 }
 
 void PhysicsWorld::ResolveContacts() {
     bool pushed = false;
     for (int iteration = 0; iteration < 4; ++iteration) {
         bool any = false;
-        for (const Pair& pair : pairs_) {
+        for (const Pair& pair : solids_) {
             const Proxy& a = proxies_[static_cast<size_t>(pair.sides.slotA)];
             const Proxy& b = proxies_[static_cast<size_t>(pair.sides.slotB)];
             const bool da = IsDynamic(a.body), db = IsDynamic(b.body);
@@ -329,6 +338,7 @@ void PhysicsWorld::FindOverlaps() {
         }
         current_.push_back(pair);
     }
+    SortBySerial(current_);
     stats_.pairs = static_cast<int>(current_.size());
 }
 

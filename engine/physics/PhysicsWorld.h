@@ -141,6 +141,7 @@ class PhysicsWorld final : public WorldSystem {
 
     // The proxy will be looked at by the next sync.
     void Queue(int slot);
+    void SortBySerial(std::vector<Pair>& pairs);
     // Marks the colliders at and below `object` to look for their body again.
     void FindBodiesBelow(const GameObject& object);
     void SyncProxies();
@@ -177,10 +178,12 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::pair<int, int>> candidates_;
     struct SerialKey {
         std::uint64_t key;  // the first side's serial, then the second's
-        int slotA, slotB;
+        size_t index;
     };
     std::vector<SerialKey> serialOrder_;
-    std::vector<Pair> pairs_, current_, previous_;
+    // The step's candidate pairs as the broadphase gave them; those of them that push bodies, and the
+    // overlaps of this step and the last, in serial order.
+    std::vector<Pair> pairs_, solids_, current_, previous_, sortScratch_;
     std::vector<int> near_;
     std::vector<std::unique_ptr<Collision>> collisionScratch_;
     size_t collisionDepth_ = 0;
