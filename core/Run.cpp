@@ -1,6 +1,7 @@
 #include "core/Run.h"
 
 #include "core/RoutineHost.h"
+#include "engine/memory/ReusedMemory.h"
 #include "engine/object/World.h"
 #include "engine/routine/Routine.h"
 
@@ -17,7 +18,7 @@ engine::Routine AfterRoutine(std::shared_ptr<Run> run, float delay, bool owned,
 }
 
 std::shared_ptr<Run> Start(float delay, bool owned, engine::Object* owner, std::function<void()> action) {
-    auto run = std::make_shared<Run>();
+    auto run = std::allocate_shared<Run>(engine::ReusedAllocator<Run>{});
     RoutineHost::Instance()->StartRoutine(AfterRoutine(run, delay, owned, owner, std::move(action)));
     return run;
 }

@@ -33,7 +33,7 @@ void EndGameMoney::Collected(engine::Vector3 position) {
     Orv::Core::HapticManager::Haptic(engine::HapticTypes::MediumImpact);
     // The flight outlives this component when the level goes meanwhile; the unit is still credited.
     FloatingCollectableEventManager::OnFloatingCollectableCollected.Raise(
-        position, [income = IncomeStat] { OnFloatingMovementCompleted(income); });
+        position, [income = &IncomeStat.Kept()] { OnFloatingMovementCompleted(*income); });
 }
 
 void EndGameMoney::OnFloatingMovementCompleted(const Orv::IncrimantalIdleSystem::IdleStat& incomeStat) {

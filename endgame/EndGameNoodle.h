@@ -28,6 +28,8 @@ class EndGameNoodle : public engine::Component {
     // Once per level, with k / 2 and k: a second call would stretch the chosen strands again.
     void SetNoodleCount(int count, int multiplierIndex);
 
+    void OnActivate() override;
+
   private:
     void NoodleStretch(int multiplierIndex);
 };

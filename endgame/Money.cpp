@@ -19,7 +19,7 @@ void Money::Initialized() {
 void Money::Collected() {
     Orv::Core::HapticManager::Haptic(engine::HapticTypes::MediumImpact);
     FloatingCollectableEventManager::OnFloatingCollectableCollected.Raise(
-        transform()->position(), [income = IncomeStat] { OnFloatingMovementCompleted(income); });
+        transform()->position(), [income = &IncomeStat.Kept()] { OnFloatingMovementCompleted(*income); });
 }
 
 void Money::OnFloatingMovementCompleted(const Orv::IncrimantalIdleSystem::IdleStat& incomeStat) {

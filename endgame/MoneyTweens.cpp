@@ -1,7 +1,5 @@
 #include "endgame/MoneyTweens.h"
 
-#include <array>
-
 #include "endgame/MoneyEvents.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
@@ -47,9 +45,8 @@ void MoneyTweens::OnCollected(engine::Transform* newParent) {
     Tween::Scale(graphic, Vector3::zero(), SCALE_DOWN_DURATION)
         .SetEase(engine::Ease::InBack)
         .SetId(_scaleDownTweenID)
-        .OnComplete([ids = std::array{_idleLoopTweenID, _scaleDownTweenID, _initializedTweenID}] {
-            for (const std::string& id : ids) Tween::Kill(id);
-        });
+        // Destroying this component kills the shrink, so its completion never outlives it.
+        .OnComplete([this] { KillTweens(); });
 }
 
 void MoneyTweens::KillTweens() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/settings/App.h"
 
@@ -27,6 +28,13 @@ double IdleStat::CurrentCost() const {
 double IdleStat::CurrentValue() const {
     float value = InitialValue + UpgradeMultiplier * static_cast<float>(Level());
     return static_cast<double>(value);
+}
+
+const IdleStat& IdleStat::Kept() const {
+    static std::deque<IdleStat> kept;  // a game has a handful of stats
+    for (const IdleStat& stat : kept)
+        if (stat == *this) return stat;
+    return kept.emplace_back(*this);
 }
 
 }  // namespace Orv::IncrimantalIdleSystem

@@ -26,6 +26,12 @@ struct IdleStat {
     double CurrentCost() const;
     // InitialValue + UpgradeMultiplier * Level in single precision.
     double CurrentValue() const;
+
+    // A copy of this stat that lives as long as the program, the same one for equal stats: an action that
+    // outlives the stat's holder (a money unit still in flight when its pickup is gone) points at it.
+    const IdleStat& Kept() const;
+
+    bool operator==(const IdleStat&) const = default;
 };
 
 }  // namespace Orv::IncrimantalIdleSystem

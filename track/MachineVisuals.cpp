@@ -28,8 +28,14 @@ void MachineVisuals::FillMachine() {
     std::shared_ptr<engine::Material> material = MeshRenderer->material();
     fill_ = material->GetFloat(RopePos());
     engine::Tween::Kill(_fillTweenID);
-    engine::Tween::To(this, &fill_, 1.0f, FILL_DURATION).SetId(_fillTweenID).OnUpdate([this, material] {
-        material->SetFloat(RopePos(), fill_);
-        MeshRenderer->SetMaterial(material);
+    engine::Tween::To(this, &fill_, 1.0f, FILL_DURATION).SetId(_fillTweenID).OnUpdate([this] {
+        WriteFill();
     });
+}
+
+void MachineVisuals::WriteFill() {
+    if (!MeshRenderer) return;
+    std::shared_ptr<engine::Material> material = MeshRenderer->material();
+    material->SetFloat(RopePos(), fill_);
+    MeshRenderer->SetMaterial(material);
 }

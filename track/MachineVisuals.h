@@ -28,6 +28,7 @@ class MachineVisuals : public engine::Component {
 
   private:
     void FillMachine();
+    void WriteFill();
 
     std::string _fillTweenID;
     float fill_ = 0.0f;  // what the fill tween moves

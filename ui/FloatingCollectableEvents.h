@@ -1,5 +1,6 @@
 #pragma once
 // How a pickup asks for a money flight: a world position and the action to run when the image arrives.
+// The action is passed by reference, so each listener copies it only if it keeps it.
 #include <functional>
 
 #include "engine/event/Event.h"
@@ -7,7 +8,7 @@
 
 namespace Orv::CollectableSystem::FloatingCollectableSystem {
 
-using FloatingCollectableEvent = engine::Event<engine::Vector3, std::function<void()>>;
+using FloatingCollectableEvent = engine::Event<engine::Vector3, const std::function<void()>&>;
 
 struct FloatingCollectableEventManager {
     static inline FloatingCollectableEvent OnFloatingCollectableCollected;

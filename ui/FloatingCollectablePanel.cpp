@@ -23,9 +23,8 @@ void FloatingCollectablePanel::OnCreate() {
 
 void FloatingCollectablePanel::OnActivate() {
     subs_.Listen(FloatingCollectableEventManager::OnFloatingCollectableCollected,
-                 [this](engine::Vector3 position, std::function<void()> onComplete) {
-                     CreateFloatingMoney(position, Collectable_IMAGE_MOVEMENT_DURATION, 0.0f,
-                                         std::move(onComplete));
+                 [this](engine::Vector3 position, const std::function<void()>& onComplete) {
+                     CreateFloatingMoney(position, Collectable_IMAGE_MOVEMENT_DURATION, 0.0f, onComplete);
                  });
 }
 
@@ -35,7 +34,7 @@ engine::Canvas* FloatingCollectablePanel::canvas() {
 }
 
 void FloatingCollectablePanel::CreateFloatingMoney(engine::Vector3 worldPosition, float duration, float delay,
-                                                   std::function<void()> onComplete) {
+                                                   const std::function<void()>& onComplete) {
     engine::Transform* target = CollectableImageMoveTarget.get();
     PoolingSystem* pool = PoolingSystem::Instance();
     const engine::Canvas* c = canvas();
@@ -51,17 +50,30 @@ void FloatingCollectablePanel::CreateFloatingMoney(engine::Vector3 worldPosition
     }
     image->transform()->SetParent(target, true);
     image->transform()->SetLocalScale(engine::Vector3::one());
-    engine::Ref<engine::GameObject> imageRef(image);
-    engine::Ref<FloatingCollectablePanel> self(this);
+    size_t slot = 0;
+    while (slot < flights_.size() && flights_[slot].image) ++slot;
+    if (slot == flights_.size()) flights_.emplace_back();
+    Flight& flight = flights_[slot];
+    flight.image = image;
+    flight.panel = this;
+    flight.action = onComplete;
     engine::Tween::Move(image->transform(), target->position(), duration)
         .SetDelay(delay)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([imageRef, self, onComplete = std::move(onComplete)] {
-            if (PoolingSystem* p = PoolingSystem::Instance(); p && imageRef) p->DestroyAPS(imageRef.get());
-            if (self) self->PunchMoneyImage();
-            FloatingCollectableEventManager::OnFloatingCollectableArrived.Raise();
-            RunGuarded(self.get(), onComplete);
-        });
+        .OnComplete([slot] { Land(slot); });
+}
+
+void FloatingCollectablePanel::Land(size_t slot) {
+    // Taken out first: the action may send the next flight, which may take this slot.
+    Flight& flight = flights_[slot];
+    engine::GameObject* image = flight.image.get();
+    engine::Ref<FloatingCollectablePanel> self = std::move(flight.panel);
+    std::function<void()> action = std::move(flight.action);
+    flight = Flight{};
+    if (PoolingSystem* p = PoolingSystem::Instance(); p && image) p->DestroyAPS(image);
+    if (self) self->PunchMoneyImage();
+    FloatingCollectableEventManager::OnFloatingCollectableArrived.Raise();
+    RunGuarded(self.get(), action);
 }
 
 void FloatingCollectablePanel::PunchMoneyImage() {

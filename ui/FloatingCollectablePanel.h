@@ -6,6 +6,7 @@
 // runs at once, so a pickup is never lost.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/event/Subscriptions.h"
 #include "engine/math/Vector3.h"
@@ -30,16 +31,27 @@ class FloatingCollectablePanel : public engine::Component {
     engine::Ref<engine::Transform> MoneyImage;
 
     void CreateFloatingMoney(engine::Vector3 worldPosition, float duration, float delay,
-                             std::function<void()> onComplete);
+                             const std::function<void()>& onComplete);
 
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override { subs_.Clear(); }
 
   private:
+    // A flight in the air; its completion only names its slot, so it needs no heap block. The slots are
+    // shared by every panel and outlive them. A slot is free once its flight has landed or its image is
+    // gone (the flight's tween goes with the image), and is taken again by the next flight.
+    struct Flight {
+        engine::Ref<engine::GameObject> image;
+        engine::Ref<FloatingCollectablePanel> panel;
+        std::function<void()> action;
+    };
+
     engine::Canvas* canvas();
     void PunchMoneyImage();
+    static void Land(size_t slot);
 
+    static inline std::vector<Flight> flights_;
     static inline engine::Ref<FloatingCollectablePanel> instance_;
     engine::Ref<engine::Canvas> canvas_;
     std::string _punchTweenID;

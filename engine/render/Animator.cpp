@@ -43,17 +43,34 @@ std::string Animator::NameOf(int id) const {
     return it == n.names.end() ? std::string{} : it->second;
 }
 
+int Animator::TriggerIndex(int id) const {
+    for (size_t i = 0; i < triggers_.size(); ++i)
+        if (triggers_[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
 void Animator::SetTrigger(int id) {
-    pendingTriggers_.insert(id);
-    ++triggerCounts_[id];
+    const int at = TriggerIndex(id);
+    Trigger& t = at >= 0 ? triggers_[static_cast<size_t>(at)] : triggers_.emplace_back(Trigger{id, 0, false});
+    t.pending = true;
+    ++t.count;
     ++triggerCount_;
     lastTrigger_ = id;
     if (gameObject()) lastTriggerTime_ = world().time().time();
 }
 
+void Animator::ResetTrigger(int id) {
+    if (const int at = TriggerIndex(id); at >= 0) triggers_[static_cast<size_t>(at)].pending = false;
+}
+
+bool Animator::IsTriggerSet(int id) const {
+    const int at = TriggerIndex(id);
+    return at >= 0 && triggers_[static_cast<size_t>(at)].pending;
+}
+
 int Animator::TriggerCount(int id) const {
-    auto it = triggerCounts_.find(id);
-    return it == triggerCounts_.end() ? 0 : it->second;
+    const int at = TriggerIndex(id);
+    return at >= 0 ? triggers_[static_cast<size_t>(at)].count : 0;
 }
 
 bool Animator::GetBool(int id) const {

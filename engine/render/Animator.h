@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -14,15 +13,17 @@ namespace engine {
 
 class Animator : public Component {
   public:
+    Animator() { triggers_.reserve(kTriggerRoom); }
+
     // Stable hash of a parameter or state name (FNV-1a); the same name gives the same id on every run.
     static int StringToHash(const std::string& name);
 
     // A trigger stays set until the state machine consumes it at its next update (or ResetTrigger).
     void SetTrigger(int id);
     void SetTrigger(const std::string& name) { SetTrigger(Remember(name)); }
-    void ResetTrigger(int id) { pendingTriggers_.erase(id); }
+    void ResetTrigger(int id);
     void ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
-    bool IsTriggerSet(int id) const { return pendingTriggers_.count(id) > 0; }
+    bool IsTriggerSet(int id) const;
     // The last trigger set, 0 before any, and its name (empty for an id no name was ever hashed to).
     int lastTrigger() const { return lastTrigger_; }
     std::string lastTriggerName() const { return NameOf(lastTrigger_); }
@@ -58,9 +59,22 @@ class Animator : public Component {
     void SetSpeed(float s) { speed_ = s; }
 
     // Consumes the pending triggers, as a state machine taking its transitions would.
-    void Update() override { pendingTriggers_.clear(); }
+    void Update() override {
+        for (Trigger& t : triggers_) t.pending = false;
+    }
 
   private:
+    // Each trigger ever set: an animator has a few, so a list is searched; room for them is made with the
+    // animator, not when play first sets them.
+    struct Trigger {
+        int id;
+        int count;
+        bool pending;
+    };
+    static constexpr size_t kTriggerRoom = 4;
+    // Its place in triggers_, or -1.
+    int TriggerIndex(int id) const;
+
     struct Layer {
         std::string name;
         float weight;
@@ -68,8 +82,7 @@ class Animator : public Component {
     int Remember(const std::string& name);
     std::string NameOf(int id) const;
 
-    std::unordered_set<int> pendingTriggers_;
-    std::unordered_map<int, int> triggerCounts_;
+    std::vector<Trigger> triggers_;
     std::unordered_map<int, bool> bools_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, int> ints_;

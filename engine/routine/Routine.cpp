@@ -12,7 +12,7 @@ RoutineState::~RoutineState() {
 }
 
 Routine RoutinePromise::get_return_object() {
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(ReusedAllocator<RoutineState>{});
     s->handle = RoutineHandle::from_promise(*this);
     state = s.get();
     return Routine(std::move(s));
@@ -26,7 +26,9 @@ void RoutinePromise::unhandled_exception() noexcept {
 }  // namespace detail
 
 namespace {
-detail::RoutineState& StateOf(RoutineHandle h) { return *h.promise().state; }
+detail::RoutineState& StateOf(RoutineHandle h) {
+    return *h.promise().state;
+}
 }  // namespace
 
 void WaitSeconds::await_suspend(RoutineHandle h) const {
@@ -47,7 +49,9 @@ void EndOfFrame::await_suspend(RoutineHandle h) const {
     s.frame = World::Current().time().frameCount();
 }
 
-void NextFixedStep::await_suspend(RoutineHandle h) const { StateOf(h).wait = WaitKind::FixedStep; }
+void NextFixedStep::await_suspend(RoutineHandle h) const {
+    StateOf(h).wait = WaitKind::FixedStep;
+}
 
 void WaitUntil::await_suspend(RoutineHandle h) const {
     auto& s = StateOf(h);

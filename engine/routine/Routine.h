@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/memory/ReusedMemory.h"
 #include "engine/object/Object.h"
 #include "engine/routine/AsyncOperation.h"
 
@@ -52,7 +53,7 @@ struct RoutineState {
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     using promise_type = detail::RoutinePromise;
 
     Routine() = default;
@@ -64,14 +65,15 @@ public:
 
     const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
 
-private:
+  private:
     friend struct detail::RoutinePromise;
     explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::RoutineState> state_;
 };
 
 namespace detail {
-struct RoutinePromise {
+// A routine's frame lives in reused memory: delayed actions and payouts start routines during play.
+struct RoutinePromise : UsesReusedMemory {
     RoutineState* state = nullptr;
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -120,7 +122,9 @@ struct WaitOperation {
     void await_suspend(RoutineHandle h) const;
     void await_resume() const noexcept {}
 };
-inline WaitOperation operator co_await(AsyncOperation op) { return WaitOperation{std::move(op)}; }
+inline WaitOperation operator co_await(AsyncOperation op) {
+    return WaitOperation{std::move(op)};
+}
 
 // Runs another routine on the same host and waits until it ends.
 struct WaitRoutine {
@@ -129,6 +133,8 @@ struct WaitRoutine {
     bool await_suspend(RoutineHandle h) const;
     void await_resume() const noexcept {}
 };
-inline WaitRoutine operator co_await(Routine r) { return WaitRoutine{std::move(r)}; }
+inline WaitRoutine operator co_await(Routine r) {
+    return WaitRoutine{std::move(r)};
+}
 
 }  // namespace engine

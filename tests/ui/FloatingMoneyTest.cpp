@@ -128,6 +128,21 @@ TEST_F(FloatingMoneyTest, OverlappingFlightsEachCreditOnceInArrivalOrder) {
     EXPECT_EQ(credits.size(), 2u);
 }
 
+TEST_F(FloatingMoneyTest, AnImageDestroyedInTheAirDropsItsFlightAndLaterFlightsStillLandOnce) {
+    std::vector<double> credits;
+    auto& request = FloatingCollectableEventManager::OnFloatingCollectableCollected;
+    engine::Transform* target = panel_->CollectableImageMoveTarget.get();
+    ASSERT_NE(target, nullptr);
+    request.Raise({100, 100, 0}, Credit(1, &credits));
+    ASSERT_GT(target->childCount(), 0);
+    engine::Object::Destroy(target->GetChild(target->childCount() - 1)->gameObject());
+    Seconds(0.1f);
+    request.Raise({200, 100, 0}, Credit(2, &credits));
+    request.Raise({300, 100, 0}, Credit(3, &credits));
+    Seconds(1.0f);
+    EXPECT_EQ(credits, (std::vector<double>{2, 3}));
+}
+
 TEST_F(FloatingMoneyTest, WithoutAPanelNothingFliesAndNothingIsCredited) {
     engine::Object::Destroy(panel_->gameObject());
     Frames(1);

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/memory/ReusedMemory.h"
 #include "engine/object/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
-#include "engine/tween/detail/RecordMemory.h"
 #include "engine/tween/detail/Track.h"
 
 namespace engine::tween_detail {
@@ -33,7 +33,7 @@ struct SequenceStep {
 struct Record;
 
 // What many tweens never use, kept aside so that records stay small.
-struct Extras : UsesRecordMemory {
+struct Extras : UsesReusedMemory {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     // The id's entry in the manager's map, which keeps the live records carrying each id.
@@ -42,7 +42,7 @@ struct Extras : UsesRecordMemory {
 };
 
 // Kept small, since a frame reads every record: what few tweens use waits in Extras.
-struct Record : UsesRecordMemory {
+struct Record : UsesReusedMemory {
     virtual ~Record() = default;
     virtual void Start(RandomSource& /*random*/) {}
     // Writes the value at progress p (0 to 1) through the current loop.

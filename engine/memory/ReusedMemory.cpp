@@ -1,8 +1,8 @@
-#include "engine/tween/detail/RecordMemory.h"
+#include "engine/memory/ReusedMemory.h"
 
 #include <new>
 
-namespace engine::tween_detail {
+namespace engine {
 
 namespace {
 
@@ -24,7 +24,7 @@ std::size_t Rounded(std::size_t size) {
 
 }  // namespace
 
-void* TakeRecordMemory(std::size_t size) {
+void* TakeReusedMemory(std::size_t size) {
     if (size > kLargest) return ::operator new(size);
     FreeBlock*& list = FreeList(size);
     if (FreeBlock* block = list) {
@@ -34,7 +34,7 @@ void* TakeRecordMemory(std::size_t size) {
     return ::operator new(Rounded(size));
 }
 
-void GiveBackRecordMemory(void* block, std::size_t size) {
+void GiveBackReusedMemory(void* block, std::size_t size) {
     if (!block) return;
     if (size > kLargest) {
         ::operator delete(block);
@@ -44,4 +44,4 @@ void GiveBackRecordMemory(void* block, std::size_t size) {
     list = new (block) FreeBlock{list};
 }
 
-}  // namespace engine::tween_detail
+}  // namespace engine
