@@ -1,8 +1,11 @@
 #pragma once
 // Material data: a shader name and properties by id. The renderer reads it; game code and tweens write it.
+// The properties sit in one short list with room for a few more than a material is made with, so the
+// first hole, scroll or fade that adds one during play allocates nothing.
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -30,32 +33,38 @@ class Material : public Object {
     Vector2 mainTextureOffset() const { return GetTextureOffset(MainTextureId()); }
     void SetMainTextureOffset(Vector2 o) { SetTextureOffset(MainTextureId(), o); }
 
+    // Each id may hold one value of each kind; a getter gives its kind's default when none is set.
     bool HasProperty(int id) const;
     float GetFloat(int id) const;
-    void SetFloat(int id, float v) { floats_[id] = v; }
+    void SetFloat(int id, float v) { Set(id, Kind::Float, v, 0.0f, 0.0f, 0.0f); }
     Vector4 GetVector(int id) const;
-    void SetVector(int id, Vector4 v) { vectors_[id] = v; }
+    void SetVector(int id, Vector4 v) { Set(id, Kind::Vector, v.x, v.y, v.z, v.w); }
     Color GetColor(int id) const;
-    void SetColor(int id, Color c) { colors_[id] = c; }
+    void SetColor(int id, Color c) { Set(id, Kind::Color, c.r, c.g, c.b, c.a); }
     Vector2 GetTextureOffset(int id) const;
-    void SetTextureOffset(int id, Vector2 o) { offsets_[id] = o; }
+    void SetTextureOffset(int id, Vector2 o) { Set(id, Kind::Offset, o.x, o.y, 0.0f, 0.0f); }
 
     float GetFloat(const std::string& name) const { return GetFloat(PropertyId(name)); }
     void SetFloat(const std::string& name, float v) { SetFloat(PropertyId(name), v); }
     void SetVector(const std::string& name, Vector4 v) { SetVector(PropertyId(name), v); }
     void SetColor(const std::string& name, Color c) { SetColor(PropertyId(name), c); }
 
-    const std::unordered_map<int, float>& floats() const { return floats_; }
-    const std::unordered_map<int, Vector4>& vectors() const { return vectors_; }
-    const std::unordered_map<int, Color>& colors() const { return colors_; }
-    const std::unordered_map<int, Vector2>& textureOffsets() const { return offsets_; }
-
   private:
+    // Room for this many properties beyond those a material is made or cloned with.
+    static constexpr size_t kSpareProperties = 8;
+
+    enum class Kind : uint8_t { Float, Vector, Color, Offset };
+    struct Property {
+        int id;
+        Kind kind;
+        float v[4];
+    };
+
+    const Property* Find(int id, Kind kind) const;
+    void Set(int id, Kind kind, float a, float b, float c, float d);
+
     std::string shader_;
-    std::unordered_map<int, float> floats_;
-    std::unordered_map<int, Vector4> vectors_;
-    std::unordered_map<int, Color> colors_;
-    std::unordered_map<int, Vector2> offsets_;
+    std::vector<Property> properties_;  // in the order first set
 };
 
 }  // namespace engine
