@@ -11,11 +11,24 @@ void GateVisuals::OnCreate() {
 }
 
 void GateVisuals::OnActivate() {
-    // Its own materials now, while the level loads, rather than at the first hit in play.
-    if (GradientMeshRenderer) GradientMeshRenderer->materials();
+    TakeOwnMaterials();
     if (!Events) return;
     subs_.Listen(Events->OnInteractedWithPlayer, this, &GateVisuals::FadeOutTween);
     subs_.Listen(Events->OnValueChanged, this, &GateVisuals::CheckMaterial);
+}
+
+// Both sets' panels become the renderer's own now, while the level loads, rather than at the first hit in
+// play: a value change then swaps in an instance that the fade-out writes without cloning it.
+void GateVisuals::TakeOwnMaterials() {
+    if (!GradientMeshRenderer) return;
+    const std::shared_ptr<engine::Material> shown = GradientMeshRenderer->sharedMaterial();
+    for (GateMaterials* set : {&RedMaterials, &GreenMaterials}) {
+        if (!set->GradientMaterial) continue;
+        const bool isShown = set->GradientMaterial == shown;
+        set->GradientMaterial = GradientMeshRenderer->OwnInstance(set->GradientMaterial);
+        if (isShown) GradientMeshRenderer->SetMaterial(set->GradientMaterial);
+    }
+    GradientMeshRenderer->materials();
 }
 
 void GateVisuals::OnDestroyed() {

@@ -44,6 +44,7 @@ class GateVisuals : public engine::Component {
     void OnDestroyed() override;
 
   private:
+    void TakeOwnMaterials();
     void CheckMaterial(int newValue);
     void FadeOutTween();
     void ApplyAlpha();

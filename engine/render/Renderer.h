@@ -33,6 +33,9 @@ class Renderer : public Component {
     void SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
         SetSharedMaterials(std::move(materials));
     }
+    // `m` if it is this renderer's own instance, else a clone of it made this renderer's own (a new "Plain"
+    // material for nullptr); the slots stay as they are.
+    std::shared_ptr<Material> OwnInstance(const std::shared_ptr<Material>& m) { return OwnInstanceOf(m); }
     // True when `m` is an instance this renderer cloned (or created) itself.
     bool IsOwnInstance(const std::shared_ptr<Material>& m) const;
     // Number of slots; the renderer draws submesh i with slot i.

@@ -141,6 +141,28 @@ TEST_F(GateTest, TheGunTakesEachValueOnceButNeighboursEnteredTogetherFadeOnlyOnc
     EXPECT_FLOAT_EQ(rig.fireRate->CurrentValue(), 0.5f - 13.0f / 325.0f);
 }
 
+// The panels are each gate's own from the start: one turned green in play and then faded leaves the green
+// of every other gate as it was.
+TEST_F(GateTest, AGateTurnedGreenInPlayFadesOnlyItsOwnPanel) {
+    gun_test::GunRig rig(0.5f, 1.5f);
+    engine::Transform* gun = Gun(rig);
+    GateBase* turned = Gate(GateStat::FireRate, -1, {0, 0, 10});
+    GateBase* other = Gate(GateStat::FireRate, 5, {4, 0, 10});
+    Frames(1);
+    Shoot({0, 1, 7});
+    Seconds(0.35f);
+    ASSERT_TRUE(IsGreen(turned));
+    ASSERT_TRUE(IsGreen(other));
+
+    Run(gun, 0, 8, 11);
+    Seconds(0.3f);
+    ASSERT_EQ(turned->Visuals->alpha(), 0.0f);
+    engine::MeshRenderer* panel = turned->Visuals->GradientMeshRenderer;
+    EXPECT_TRUE(IsGreen(turned)) << "faded in place, not swapped for a clone";
+    EXPECT_EQ(panel->sharedMaterial()->color().a, 0.0f);
+    EXPECT_EQ(other->Visuals->GradientMeshRenderer->sharedMaterial()->color().a, 1.0f);
+}
+
 TEST_F(GateTest, GatesAndBottlesDriftToAndFroAlongTheWorldsAxes) {
     struct Case {
         bool gate;
