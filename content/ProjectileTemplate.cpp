@@ -80,7 +80,9 @@ const engine::Template& ProjectileTemplate() {
 
 // Effects are pooled by their template's name (services/PooledEffects.h), with room for what a busy
 // moment shows at once: a splash per hit on a gate and a heart per noodle eaten live 2.5 s; piled noodles
-// stay until the level ends. A pool that runs short grows, and keeps what it grew for the next level.
+// stay until the level ends, and a pile of up to 60 takes each of the four kinds at random, so a kind's
+// share runs past 16 in most plays but past 24 in about one in a hundred. A pool that runs short grows, and
+// keeps what it grew for the next level.
 std::vector<Orv::SourceObjects> GamePools() {
     auto pool = [](std::string id, const engine::Template& prefab, int count) {
         Orv::SourceObjects entry;
@@ -93,7 +95,7 @@ std::vector<Orv::SourceObjects> GamePools() {
     pools.push_back(pool(GateSplashTemplate().name, GateSplashTemplate(), 24));
     pools.push_back(pool(HeartEffectTemplate().name, HeartEffectTemplate(), 24));
     for (int kind = 0; kind < kStaticNoodleKinds; ++kind)
-        pools.push_back(pool(StaticNoodleTemplate(kind).name, StaticNoodleTemplate(kind), 16));
+        pools.push_back(pool(StaticNoodleTemplate(kind).name, StaticNoodleTemplate(kind), 24));
     return pools;
 }
 
