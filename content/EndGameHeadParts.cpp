@@ -134,11 +134,13 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     GameObject* noodles = GameObject::Create("Noodles", go->transform());
     noodles->transform()->SetLocalPosition({0.0f, -kHeadMouthHeight * 0.5f, kHeadRadius * 0.65f});
     head->NoodlesParent = noodles->transform();
+    noodles->transform()->ReserveChildren(EndGameHead::kMostEaten);
     for (int kind = 0; kind < kStaticNoodleKinds; ++kind)
         head->StaticNoodles.push_back(&StaticNoodleTemplate(kind));
     GameObject* effects = GameObject::Create("Effects", go->transform());
     effects->transform()->SetLocalPosition({0.0f, 0.4f, kHeadRadius});
     head->EffectParent = effects->transform();
+    effects->transform()->ReserveChildren(EndGameHead::kMostEaten);
     head->HeartEffect = &HeartEffectTemplate();
 
     AddStrands(*go);

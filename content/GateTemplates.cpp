@@ -85,6 +85,7 @@ void BuildGateParts(GameObject& root, GateBase& gate, const char* caption) {
     auto* effect = root.AddComponent<GateEffect>();
     effect->Events = events;
     effect->SplashEffect = &GateSplashTemplate();
+    root.transform()->ReserveChildren(root.transform()->childCount() + GateEffect::MOST_SPLASHES);
 
     gate.Events = events;
     gate.UI = ui;

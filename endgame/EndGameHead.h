@@ -27,6 +27,8 @@ class EndGameHead : public ComponentSingleton<EndGameHead> {
     static constexpr float kEffectRadiusMin = 1.0f;
     static constexpr float kEffectRadiusMax = 1.5f;
     static constexpr float kEffectLifetime = 2.5f;  // seconds
+    // Room the pile and the hearts are made with: the most noodles a level brings to the head (60 so far).
+    static constexpr int kMostEaten = 64;
 
     // Set by the template.
     EndGameHeadEvents* Events = nullptr;

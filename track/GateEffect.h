@@ -13,6 +13,8 @@ struct Template;
 class GateEffect : public engine::Component {
   public:
     static constexpr float SPLASH_LIFETIME = 2.5f;
+    // The most splashes a gate shows at once: one per shot at the fastest fire rate (0.2 s) over a lifetime.
+    static constexpr int MOST_SPLASHES = 13;
 
     // Set by the template.
     const engine::Template* SplashEffect = nullptr;
