@@ -382,6 +382,10 @@ void TweenManager::SetId(const TweenKey& k, std::string_view id) {
             node.key().assign(id);
             it = ids_.insert(std::move(node)).position;
         }
+        // Room for a few carriers from the start (a sequence's steps often share an id), kept with the
+        // entry when it is set aside: a spare entry then takes the next id's carriers without growing.
+        constexpr size_t kCarrierRoom = 4;
+        if (it->second.capacity() < kCarrierRoom) it->second.reserve(kCarrierRoom);
     }
     it->second.push_back(r);
     r->EnsureExtras().id = &*it;
