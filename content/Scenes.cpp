@@ -20,6 +20,7 @@
 #include "core/InitManager.h"
 #include "core/LevelManager.h"
 #include "core/Managers.h"
+#include "core/RoutineHost.h"
 #include "core/SceneController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -65,6 +66,8 @@ void BuildLevel(const std::string& sceneName) {
     BuildEndGame(info->layout, track, root->transform());
     BuildLevelLook(info->layout, *track.spline, root->transform());
     engine::BakeStillMeshes(*root, *engine::GameObject::Create("StillLooks", root->transform()));
+    // The host of delayed actions goes with the level, made now rather than at the first action in play.
+    engine::GameObject::Create("RoutineHost", root->transform())->AddComponent<RoutineHost>();
     root->SetActive(true);
 }
 
