@@ -375,7 +375,13 @@ void TweenManager::SetId(const TweenKey& k, std::string_view id) {
     auto it = ids_.find(id);
     if (it == ids_.end()) {
         if (spareIds_.empty()) {
-            it = ids_.try_emplace(std::string(id)).first;
+            // Room for the longest ids the game makes (an instance id and a name), so a spare key that
+            // takes another id keeps its storage.
+            constexpr size_t kKeyRoom = 40;
+            std::string key;
+            key.reserve(std::max(id.size(), kKeyRoom));
+            key.assign(id);
+            it = ids_.try_emplace(std::move(key)).first;
         } else {
             IdMap::node_type node = std::move(spareIds_.back());
             spareIds_.pop_back();
