@@ -57,6 +57,8 @@ class Subscriptions {
         }
     }
     bool empty() const { return removers_.empty(); }
+    // Room for `count` listeners, made now rather than when they are first added.
+    void Reserve(size_t count) { removers_.reserve(count); }
 
   private:
     // Plain data, so that keeping one allocates nothing once the list has grown.
