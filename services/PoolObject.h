@@ -7,8 +7,8 @@
 
 class PoolObject : public engine::Component {
   public:
-    // Its two listeners' room is made with the clone, not when a clone first taken in play starts.
-    void OnCreate() override { subs_.Reserve(2); }
+    // Its two listeners' room is made with the clone, not when a clone first taken in play wakes.
+    PoolObject() { subs_.Reserve(2); }
     void BeforeFirstFrame() override;
     void OnDestroyed() override { subs_.Clear(); }
 
