@@ -46,7 +46,7 @@ TEST(MaterialTest, ACloneTakesEveryPropertyAndThenGoesItsOwnWay) {
 
     // More properties than the clone had room made for, then changes on both sides.
     for (int i = 0; i < 20; ++i)
-        clone->SetFloat(Material::PropertyId("_MaterialTest" + std::to_string(i)), i);
+        clone->SetFloat(Material::PropertyId("_MaterialTest" + std::to_string(i)), static_cast<float>(i));
     clone->SetColor(Color::blue());
     m.SetMainTextureOffset({0.0f, 0.75f});
     EXPECT_EQ(clone->GetFloat(Material::PropertyId("_MaterialTest19")), 19.0f);
