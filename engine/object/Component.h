@@ -97,8 +97,8 @@ class Component : public Object {
     bool started_ = false;  // BeforeFirstFrame has run
     bool active_ = false;   // OnActivate has run and OnDeactivate has not
     bool destroying_ = false;
-    // The base hooks clear these the first time they run, so a component that never overrides a
-    // per-frame hook drops out of that phase after one call.
+    // Set as the component is added, from whether its class overrides each per-frame hook; the base
+    // hooks also clear them when they run, so a component drops out of a phase it has nothing to do in.
     bool wantsUpdate_ = true;
     bool wantsPhysicsStep_ = true;
     bool wantsAfterUpdate_ = true;

@@ -10,6 +10,36 @@
 
 namespace engine {
 
+namespace detail {
+// Whether a class up to T overrides a per-frame hook: name lookup in T finds the hook declared in a class
+// other than Component. A hook that T hides (declared private or protected) counts as overridden.
+template <class C>
+constexpr bool DeclaredBelowComponent(void (C::*)()) {
+    return !std::is_same_v<C, Component>;
+}
+template <class T>
+constexpr bool kOverridesUpdate = [] {
+    if constexpr (requires { &T::Update; })
+        return DeclaredBelowComponent(&T::Update);
+    else
+        return true;
+}();
+template <class T>
+constexpr bool kOverridesPhysicsStep = [] {
+    if constexpr (requires { &T::PhysicsStep; })
+        return DeclaredBelowComponent(&T::PhysicsStep);
+    else
+        return true;
+}();
+template <class T>
+constexpr bool kOverridesAfterUpdate = [] {
+    if constexpr (requires { &T::AfterUpdate; })
+        return DeclaredBelowComponent(&T::AfterUpdate);
+    else
+        return true;
+}();
+}  // namespace detail
+
 // A named node of a scene: a Transform plus components, in the order they were added.
 class GameObject final : public Object {
   public:
@@ -83,6 +113,11 @@ T* GameObject::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     c->componentType_ = &ComponentType::Of<T>();
+    // A class that keeps the base's per-frame hook never joins that phase's list: the walk over a phase
+    // then passes only classes that do something in it, whatever waits in pools.
+    c->wantsUpdate_ = detail::kOverridesUpdate<T>;
+    c->wantsPhysicsStep_ = detail::kOverridesPhysicsStep<T>;
+    c->wantsAfterUpdate_ = detail::kOverridesAfterUpdate<T>;
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(c));
     } else {

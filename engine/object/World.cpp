@@ -199,12 +199,14 @@ GameObject* World::FindGameObject(const std::string& name) const {
 void World::OnComponentAttached(Component* c) {
     c->worldIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(c);
-    c->updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(c);
-    c->physicsSlot_ = static_cast<int>(physicsList_.size());
-    physicsList_.push_back(c);
-    c->afterUpdateSlot_ = static_cast<int>(afterUpdateList_.size());
-    afterUpdateList_.push_back(c);
+    auto join = [c](std::vector<Component*>& list, int& slot, bool wants) {
+        if (!wants) return;
+        slot = static_cast<int>(list.size());
+        list.push_back(c);
+    };
+    join(updateList_, c->updateSlot_, c->wantsUpdate_);
+    join(physicsList_, c->physicsSlot_, c->wantsPhysicsStep_);
+    join(afterUpdateList_, c->afterUpdateSlot_, c->wantsAfterUpdate_);
     c->startSlot_ = static_cast<int>(pendingStart_.size());
     pendingStart_.push_back(c);
     startsWaiting_ = true;

@@ -229,4 +229,33 @@ TEST_F(LifecycleTest, AppPauseAndQuitReachEveryLiveComponent) {
     }
 }
 
+// A per-frame hook is called wherever a class up to the component's declares it, in the open or not; a
+// class that overrides none is never called, not even once to find that out.
+class UpdatesInItsBase : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+class UpdatesThroughItsBase final : public UpdatesInItsBase {};
+class UpdatesPrivately final : public Component {
+public:
+    int updates = 0;
+
+private:
+    void AfterUpdate() override { ++updates; }
+};
+class DoesNothingPerFrame final : public Component {};
+
+TEST_F(LifecycleTest, PerFrameHooksReachOverridesWhereverDeclaredAndSkipClassesWithNone) {
+    GameObject* go = GameObject::Create("A");
+    auto* viaBase = go->AddComponent<UpdatesThroughItsBase>();
+    auto* hidden = go->AddComponent<UpdatesPrivately>();
+    for (int i = 0; i < 20; ++i) go->AddComponent<DoesNothingPerFrame>();
+    const std::int64_t before = world().frameStats().componentCalls;
+    Frames(3);
+    EXPECT_EQ(viaBase->updates, 3);
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_EQ(world().frameStats().componentCalls - before, 6);
+}
+
 }  // namespace
