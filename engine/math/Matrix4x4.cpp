@@ -71,14 +71,16 @@ Matrix4x4 Matrix4x4::Ortho(float l, float rt, float b, float t, float n, float f
     return r;
 }
 
+// Column by column, the four rows of a column side by side (so they compute together); each element sums
+// its four products in order, starting from zero, as a plain row-times-column loop would.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0.0f;
-            for (int k = 0; k < 4; ++k) s += (*this)(row, k) * o(k, col);
-            r(row, col) = s;
-        }
+    for (int col = 0; col < 4; ++col) {
+        const float* b = &o.m[col * 4];
+        for (int row = 0; row < 4; ++row)
+            r.m[col * 4 + row] =
+                0.0f + m[row] * b[0] + m[4 + row] * b[1] + m[8 + row] * b[2] + m[12 + row] * b[3];
+    }
     return r;
 }
 
