@@ -94,6 +94,7 @@ void Transform::UpdateWorld() const {
         worldScale_ = localScale_;
     }
     worldStale_ = false;
+    inverseStale_ = true;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

@@ -90,7 +90,15 @@ class Transform : public Component {
         EnsureWorld();
         return world_;
     }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Kept with the world pose: a parent's inverse serves every child placed in world space under it.
+    Matrix4x4 worldToLocalMatrix() const {
+        EnsureWorld();
+        if (inverseStale_) {
+            worldInverse_ = world_.inverse();
+            inverseStale_ = false;
+        }
+        return worldInverse_;
+    }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -141,6 +149,8 @@ class Transform : public Component {
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
     mutable bool worldStale_ = true;
+    mutable Matrix4x4 worldInverse_;
+    mutable bool inverseStale_ = true;
     std::uint32_t worldVersion_ = 0;
     int poseWatch_ = -1;
     bool layoutPending_ = false;
