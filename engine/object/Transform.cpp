@@ -1,47 +1,11 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
 namespace engine {
-
-namespace {
-// Children lists of freed transforms, kept with their storage, by capacity: shelf b holds capacities from
-// 2^b up to 2^(b+1). A reloaded level's objects get new transforms, and pooled objects parented to them
-// during play would otherwise grow a fresh list each time. One game thread only.
-using ChildList = std::vector<Transform*>;
-using Shelves = std::array<std::vector<ChildList>, 32>;
-Shelves& spareChildLists() {
-    static Shelves* shelves = new Shelves;  // never freed: transforms may outlive static destruction
-    return *shelves;
-}
-
-void GiveBackChildList(ChildList& list) {
-    if (list.capacity() == 0) return;
-    list.clear();
-    const auto shelf = static_cast<size_t>(std::bit_width(list.capacity()) - 1);
-    if (shelf < spareChildLists().size()) spareChildLists()[shelf].push_back(std::move(list));
-}
-
-// A spare list with room for one more than `list` holds, the smallest there is; false when none is kept.
-bool TakeRoomierList(ChildList& list) {
-    auto& shelves = spareChildLists();
-    for (auto shelf = static_cast<size_t>(std::bit_width(list.size())); shelf < shelves.size(); ++shelf) {
-        if (shelves[shelf].empty()) continue;
-        ChildList roomier = std::move(shelves[shelf].back());
-        shelves[shelf].pop_back();
-        roomier.assign(list.begin(), list.end());
-        std::swap(list, roomier);
-        GiveBackChildList(roomier);
-        return true;
-    }
-    return false;
-}
-}  // namespace
 
 Transform::~Transform() {
     // The World detaches children and parent before freeing; this only guards against dangling links.
@@ -50,12 +14,6 @@ Transform::~Transform() {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
-    GiveBackChildList(children_);
-}
-
-void Transform::AddChild(Transform* child) {
-    if (children_.size() == children_.capacity()) TakeRoomierList(children_);
-    children_.push_back(child);
 }
 
 void Transform::DetachFromParent() {
@@ -105,7 +63,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (newParent) newParent->AddChild(this);
+    if (newParent) newParent->children_.push_back(this);
     WorldChanged();
     if (worldPositionStays) {
         SetPosition(wp);

@@ -127,7 +127,6 @@ class Transform : public Component {
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    void AddChild(Transform* child);
     // This transform's world pose and that of everything below it are out of date.
     void WorldChanged() {
         if (!worldStale_) MarkWorldStale();

@@ -175,7 +175,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool ac
     go->components_.push_back(std::move(t));
     if (parent) {
         go->transform_->parent_ = parent;
-        parent->AddChild(go->transform_);
+        parent->children_.push_back(go->transform_);
     }
     go->worldIndex_ = static_cast<int>(objects_.size());
     objects_.push_back(std::move(owned));
