@@ -33,6 +33,7 @@ void BuildPlatform(GameObject& root) {
     box->SetCenter({0, 0.2f, 0});
     AddMeshLook(root, "Tray", Mesh::Primitive(engine::PrimitiveType::Cube),
                 {MakeMaterial("Plain", palette::kTray)}, {{0.9f, 0.08f, 0.9f}, {0, 0.1f, 0}});
+    root.transform()->ReserveChildren(root.transform()->childCount() + 1);  // the bottle it carries
 }
 
 std::shared_ptr<Mesh> LaneMesh(const std::vector<ConveyorLane>& lanes, const engine::Spline& track) {

@@ -155,6 +155,9 @@ EndGameHead* BuildEndGameHead(engine::Transform* spot, Vector3 localPosition, Ve
     ui->Events = events;
     ui->EatCountText = label;
 
+    // The bottles it eats stay on it: room for as many as the fullest level holds.
+    constexpr int kBottleRoom = 16;
+    go->transform()->ReserveChildren(go->transform()->childCount() + kBottleRoom);
     go->SetActive(true);
     return head;
 }

@@ -48,6 +48,9 @@ void BuildRunner(GameObject& root) {
     check->PlatformLayer = engine::LayerMask::Of(kPlatformLayer);
 
     AddGun(root, *steer, *leanBody);
+    // The graphic of every money unit collected stays on the steer: room for a level's worth.
+    constexpr int kCollectedMoneyRoom = 64;
+    steer->transform()->ReserveChildren(steer->transform()->childCount() + kCollectedMoneyRoom);
 
     root.AddComponent<Orv::CameraSystem::CameraTarget>();
     GameObject* graphic =
