@@ -11,7 +11,17 @@ namespace engine {
 
 namespace {
 constexpr float kMaxSubstep = 1.0f / 120.0f;
+
+// The shortest turn from `from` to `to`, limited by `cosHalfMax` and `sinHalfMax` (the cosine and sine of
+// half the largest angle allowed).
+Quaternion LimitedBend(Vector3 from, Vector3 to, float cosHalfMax, float sinHalfMax) {
+    const Quaternion bend = Quaternion::FromToRotation(from, to);
+    if (bend.w >= cosHalfMax) return bend;
+    const Vector3 axis = Vector3(bend.x, bend.y, bend.z).normalized();
+    if (axis.sqrMagnitude() < 0.5f) return bend;
+    return {axis.x * sinHalfMax, axis.y * sinHalfMax, axis.z * sinHalfMax, cosHalfMax};
 }
+}  // namespace
 
 void SpringChain::OnActivate() {
     if (restLocal_.size() != bones.size()) {
@@ -58,16 +68,6 @@ void SpringChain::Step(float dt) {
         velocities_[i] += accel * dt;
         tips_[i] += velocities_[i] * dt;
     }
-}
-
-// The shortest turn from `from` to `to`, limited to `cosHalfMax`/`sinHalfMax` (the cosine and sine of half
-// the largest angle allowed).
-static Quaternion LimitedBend(Vector3 from, Vector3 to, float cosHalfMax, float sinHalfMax) {
-    const Quaternion bend = Quaternion::FromToRotation(from, to);
-    if (bend.w >= cosHalfMax) return bend;
-    const Vector3 axis = Vector3(bend.x, bend.y, bend.z).normalized();
-    if (axis.sqrMagnitude() < 0.5f) return bend;
-    return {axis.x * sinHalfMax, axis.y * sinHalfMax, axis.z * sinHalfMax, cosHalfMax};
 }
 
 // Root to tip, so each bone is turned after its parent has been.
