@@ -261,7 +261,8 @@ void Report(benchmark::State& state, const PlayRecord& record, int plays) {
     const double p99 = Percentile(record.frameMicros, 0.99);
     const std::vector<double> floorMicros = TimeFloor(record, plays);
     const double floorMedian = Percentile(floorMicros, 0.5);
-    state.counters["floor_p99_over_median"] = floorMedian > 0.0 ? Percentile(floorMicros, 0.99) / floorMedian : 0.0;
+    state.counters["floor_p99_over_median"] =
+        floorMedian > 0.0 ? Percentile(floorMicros, 0.99) / floorMedian : 0.0;
     const auto frames = static_cast<double>(record.frameMicros.size());
     state.counters["frames_per_play"] = frames / plays;
     state.counters["us_median"] = median;

@@ -124,7 +124,7 @@ class PhysicsWorld final : public WorldSystem {
         const Transform* transform = nullptr;
         std::uint32_t transformVersion = 0;
         std::uint32_t shapeVersion = 0;
-        bool findBody = false;  // a body came or went at or above the collider since the last read
+        bool findBody = false;     // a body came or went at or above the collider since the last read
         int nextOnTransform = -1;  // the next proxy whose collider sits on the same transform
         bool queued = false;       // in queued_, to be looked at by the next sync
     };

@@ -60,8 +60,8 @@ TEST_F(SpringChainTest, NoBoneBendsPastTheLimitUnderASharpTurn) {
         for (int frame = 0; frame < 10; ++frame) {
             Frames(1);
             for (engine::Transform* bone : bones)
-                most = std::max(most, engine::Quaternion::Angle(bone->localRotation(),
-                                                                engine::Quaternion::identity()));
+                most = std::max(
+                    most, engine::Quaternion::Angle(bone->localRotation(), engine::Quaternion::identity()));
         }
         EXPECT_GT(most, 20.0f) << "turned to " << yaw;
         EXPECT_LE(most, chain->maxAngle + 0.05f) << "turned to " << yaw;
