@@ -3,9 +3,10 @@
 // level from its press to the stage's end; the first play warms the pools, then every iteration reloads
 // the level and plays it again, and only the played frames are timed. The World counts each frame's work
 // (engine::FrameStats); the floor (game/FrameFloor.h) then does the same counts, frame by frame, on flat
-// arrays. Counters: us_median and us_p99 per frame, p99_over_median, allocs_per_frame (heap allocations
-// while playing, the bot's included), bot_us_median (the bot's share of a frame), floor_us_median and
-// x_floor (game median over floor median), x_real_time (game seconds played per wall second, loads left
+// arrays. Counters: us_median and us_p99 per frame, p99_over_median, fastest_p99_over_median (the same
+// over each place's fastest play), allocs_per_frame (heap allocations while playing, the bot's included),
+// bot_us_median (the bot's share of a frame), floor_us_median, floor_p99_over_median and x_floor (game
+// median over floor median), x_real_time (game seconds played per wall second, loads left
 // out), the most objects and registered colliders of a played frame, and the counted work per frame.
 // The Stress variant plays the same level from a copy of the game data with ten times its gates and
 // bottles (game/StressLevel.h) and nine extra muzzles beside the gun's, each firing with it: ten times the
@@ -105,6 +106,7 @@ class ExtraMuzzles final : public engine::Component {
 
 struct PlayRecord {
     std::vector<double> frameMicros, botMicros;
+    std::vector<size_t> playStarts;  // where each play's frames begin
     std::vector<bench_game::FrameWork> work;
     long long allocations = 0, botAllocations = 0;
     int objects = 0, colliders = 0;
@@ -256,6 +258,21 @@ double PerFrame(const PlayRecord& record, Field field) {
     return record.work.empty() ? 0.0 : sum / static_cast<double>(record.work.size());
 }
 
+// Each frame's time as the fastest of the plays at that place (the n-th frame of every play): what the
+// machine's interruptions leave of the frame's own cost. The plays keep close step, not frame for frame.
+std::vector<double> FastestOfPlays(const PlayRecord& record) {
+    if (record.playStarts.empty()) return record.frameMicros;
+    std::vector<size_t> ends(record.playStarts.begin() + 1, record.playStarts.end());
+    ends.push_back(record.frameMicros.size());
+    size_t shortest = record.frameMicros.size();
+    for (size_t p = 0; p < ends.size(); ++p) shortest = std::min(shortest, ends[p] - record.playStarts[p]);
+    std::vector<double> fastest(shortest, 1e300);
+    for (size_t start : record.playStarts)
+        for (size_t i = 0; i < shortest; ++i)
+            fastest[i] = std::min(fastest[i], record.frameMicros[start + i]);
+    return fastest;
+}
+
 void Report(benchmark::State& state, const PlayRecord& record, int plays) {
     const double median = Percentile(record.frameMicros, 0.5);
     const double p99 = Percentile(record.frameMicros, 0.99);
@@ -268,6 +285,10 @@ void Report(benchmark::State& state, const PlayRecord& record, int plays) {
     state.counters["us_median"] = median;
     state.counters["us_p99"] = p99;
     state.counters["p99_over_median"] = median > 0.0 ? p99 / median : 0.0;
+    const std::vector<double> fastest = FastestOfPlays(record);
+    const double fastestMedian = Percentile(fastest, 0.5);
+    state.counters["fastest_p99_over_median"] =
+        fastestMedian > 0.0 ? Percentile(fastest, 0.99) / fastestMedian : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(record.allocations) / frames;
     state.counters["bot_allocs_per_frame"] = static_cast<double>(record.botAllocations) / frames;
     state.counters["bot_us_median"] = Percentile(record.botMicros, 0.5);
@@ -298,6 +319,7 @@ void PlayTimed(benchmark::State& state, bool stress) {
         for (auto _ : state) {
             game.Reload();
             const size_t first = record.frameMicros.size();
+            record.playStarts.push_back(first);
             game.Play(record);
             double total = 0.0;
             for (size_t i = first; i < record.frameMicros.size(); ++i) total += record.frameMicros[i];
