@@ -95,7 +95,13 @@ export class Browser {
     }
     if (this.child.exitCode === null) this.child.kill('SIGKILL');
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helper processes can still be writing to the profile for a moment after the browser has
+    // exited: retry, and leave a stray temporary folder rather than fail a test that passed.
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (error) {
+      console.warn(`could not remove the browser profile ${this.profile}: ${error.message}`);
+    }
   }
 }
 
