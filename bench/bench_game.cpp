@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "app/GameStart.h"
 #include "bot/Bot.h"
 #include "content/LevelList.h"
 #include "content/Scenes.h"
@@ -128,7 +129,7 @@ class PlayedGame {
                 folder_ / "assets");
             assets = folder_ / "assets";
         }
-        world_ = StartWorld(folder_ / "data", assets);
+        world_ = StartGameWorld(folder_ / "data", assets, kSeed);
         engine::Settings::SetInt(Orv::Utilities::PlayerPrefKeys::LastLevel, levelIndex);
         bot_ = std::make_shared<TimedBot>(bot::BotOptions{bot::Steering::Steer, false, kSeed});
         world_->input().SetSource(bot_);
@@ -181,18 +182,6 @@ class PlayedGame {
     }
 
   private:
-    static std::unique_ptr<engine::World> StartWorld(const std::filesystem::path& data,
-                                                     const std::filesystem::path& assets) {
-        engine::AppConfig config;
-        config.persistentDataPath = data;
-        config.dataPath = assets;
-        engine::App::Configure(config);
-        engine::App::SetPlaying(true);
-        auto world = std::make_unique<engine::World>();
-        world->random().Seed(kSeed);
-        return world;
-    }
-
     double Now() const { return world_->time().unscaledTime(); }
 
     // Steps until the level's scene has loaded (after `loads` loads) and the bot has started it.

@@ -30,18 +30,6 @@ engine::Color Colour(const JsonValue& v) {
     return engine::Color::Hex(rgb);
 }
 
-float FloatIn(const JsonValue& v, double lo, double hi) {
-    return static_cast<float>(NumberIn(v, lo, hi));
-}
-
-template <class Enum>
-Enum Choice(const JsonValue& v, const char* what, std::initializer_list<std::pair<const char*, Enum>> names) {
-    const std::string name = v.String();
-    for (const auto& [n, value] : names)
-        if (name == n) return value;
-    v.Fail(std::string("unknown ") + what + " \"" + name + "\"");
-}
-
 SceneryRow ReadRow(const JsonValue& item) {
     SceneryRow row;
     row.kind = Choice<SceneryKind>(item.Field("kind"), "scenery kind",

@@ -27,24 +27,12 @@ int IntIn(const JsonValue& v, int lo, int hi) {
     return x;
 }
 
-float FloatIn(const JsonValue& v, double lo, double hi, bool loOpen = false) {
-    return static_cast<float>(NumberIn(v, lo, hi, loOpen));
-}
-
 engine::Vector2 Offset(const JsonValue& item) {
     if (!item.Has("offset")) return {};
     JsonValue offset = item.Field("offset");
     std::vector<JsonValue> c = offset.Items();
     if (c.size() != 2) offset.Fail("expected 2 numbers, found " + std::to_string(c.size()));
     return {FloatIn(c[0], -kMaxOffsetX, kMaxOffsetX), FloatIn(c[1], 0.0, kMaxOffsetY)};
-}
-
-template <class Enum>
-Enum Choice(const JsonValue& v, const char* what, std::initializer_list<std::pair<const char*, Enum>> names) {
-    const std::string name = v.String();
-    for (const auto& [n, value] : names)
-        if (name == n) return value;
-    v.Fail(std::string("unknown ") + what + " \"" + name + "\"");
 }
 
 // Gates and bottles number their drifts alike.
