@@ -285,7 +285,6 @@ void PhysicsWorld::ResolveContacts() {
             const Proxy& a = proxies_[static_cast<size_t>(pair.sides.slotA)];
             const Proxy& b = proxies_[static_cast<size_t>(pair.sides.slotB)];
             const bool da = IsDynamic(a.body), db = IsDynamic(b.body);
-            if (pair.trigger || (!da && !db)) continue;
             const Contact c = ComputeContact(a.shape, b.shape);
             if (c.depth <= 1e-5f) continue;
             any = true;
