@@ -40,43 +40,49 @@ bool WriteAll(int fd, std::string_view data) {
 }  // namespace
 
 std::string WriteFileAtomic(const fs::path& path, std::string_view contents) {
-    std::error_code ec;
-    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    fs::create_directories(dir, ec);
-    if (ec) return "cannot create folder " + dir.string() + ": " + ec.message();
+    return AtomicFileWriter(path).Write(contents);
+}
 
-    fs::path tmp = path;
-    tmp += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Errno(("cannot create " + tmp.string()).c_str());
+AtomicFileWriter::AtomicFileWriter(fs::path path)
+    : path_(std::move(path)),
+      folder_(path_.parent_path().empty() ? fs::path(".") : path_.parent_path()),
+      temp_(path_.string() + ".tmp-" + std::to_string(::getpid())) {}
+
+std::string AtomicFileWriter::Write(std::string_view contents) const {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return "cannot create folder " + folder_.string() + ": " + ec.message();
+
+    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno(("cannot create " + temp_.string()).c_str());
     if (!WriteAll(fd, contents)) {
-        std::string err = Errno(("cannot write " + tmp.string()).c_str());
+        std::string err = Errno(("cannot write " + temp_.string()).c_str());
         ::close(fd);
-        ::unlink(tmp.c_str());
+        ::unlink(temp_.c_str());
         return err;
     }
     if (::fsync(fd) != 0) {
-        std::string err = Errno(("cannot sync " + tmp.string()).c_str());
+        std::string err = Errno(("cannot sync " + temp_.string()).c_str());
         ::close(fd);
-        ::unlink(tmp.c_str());
+        ::unlink(temp_.c_str());
         return err;
     }
     if (::close(fd) != 0) {
-        std::string err = Errno(("cannot close " + tmp.string()).c_str());
-        ::unlink(tmp.c_str());
+        std::string err = Errno(("cannot close " + temp_.string()).c_str());
+        ::unlink(temp_.c_str());
         return err;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = Errno(("cannot replace " + path.string()).c_str());
-        ::unlink(tmp.c_str());
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+        std::string err = Errno(("cannot replace " + path_.string()).c_str());
+        ::unlink(temp_.c_str());
         return err;
     }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    if (ReplacedFileListener()) ReplacedFileListener()(path);
+    if (ReplacedFileListener()) ReplacedFileListener()(path_);
     return {};
 }
 

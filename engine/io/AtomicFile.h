@@ -12,6 +12,21 @@ namespace engine::io {
 
 // Returns an empty string on success, else the reason (the old file is then untouched).
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+
+// One file rewritten again and again: its folder and temp file name are worked out once, so a write that
+// succeeds allocates nothing.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    // As WriteFileAtomic.
+    std::string Write(std::string_view contents) const;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    std::filesystem::path folder_;
+    std::filesystem::path temp_;
+};
 // Called with the path after every file WriteFileAtomic replaced, so a host can carry the new file further
 // (the browser build copies the data folder into the browser's storage). One listener; empty: none.
 void SetReplacedFileListener(std::function<void(const std::filesystem::path&)> listener);

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataError.h"
@@ -17,8 +19,10 @@ namespace engine::sdk {
 
 namespace fs = std::filesystem;
 
-DesktopAnalytics::DesktopAnalytics(fs::path folder) : logPath_(folder / kLogFileName) {
-    fs::path configPath = folder / kRemoteConfigFileName;
+DesktopAnalytics::DesktopAnalytics(fs::path folder)
+    : folder_(std::move(folder)), logPath_(folder_ / kLogFileName) {
+    levelLine_.reserve(64);
+    fs::path configPath = folder_ / kRemoteConfigFileName;
     std::error_code ec;
     if (!fs::exists(configPath, ec)) return;
     std::string error;
@@ -48,32 +52,44 @@ void DesktopAnalytics::Poll() {
 }
 
 void DesktopAnalytics::LevelStarted(int level) {
-    Append({{"event", "LevelStarted"}, {"level", level}});
+    AppendLevelEvent("LevelStarted", level);
 }
 void DesktopAnalytics::LevelFailed(int level) {
-    Append({{"event", "LevelFailed"}, {"level", level}});
+    AppendLevelEvent("LevelFailed", level);
 }
 void DesktopAnalytics::LevelCompleted(int level) {
-    Append({{"event", "LevelCompleted"}, {"level", level}});
+    AppendLevelEvent("LevelCompleted", level);
+}
+
+// A level event comes with every level played: its line is put together in a kept buffer, the same text
+// as the record {"event": kind, "level": level} would give, rather than built as a JSON value.
+void DesktopAnalytics::AppendLevelEvent(std::string_view kind, int level) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), level);
+    levelLine_.assign(R"({"event":")").append(kind).append(R"(","level":)");
+    levelLine_.append(digits, end).append("}\n");
+    Append(levelLine_);
 }
 
 void DesktopAnalytics::CustomEvent(const std::string& name, int level,
                                    const AnalyticsParameters& parameters) {
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [k, v] : parameters.entries()) params[k] = v;
-    Append({{"event", "CustomEvent"}, {"name", name}, {"level", level}, {"parameters", params}});
+    const nlohmann::json record = {
+        {"event", "CustomEvent"}, {"name", name}, {"level", level}, {"parameters", params}};
+    Append(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
-void DesktopAnalytics::Append(const nlohmann::json& record) {
-    std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+void DesktopAnalytics::Append(std::string_view line) {
     std::error_code ec;
-    fs::create_directories(logPath_.parent_path(), ec);
+    fs::create_directories(folder_, ec);
     int fd = ::open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Analytics log " + logPath_.string() + " could not be opened: " + std::strerror(errno));
         return;
     }
     // A crash mid-append leaves a torn last line; start on a fresh line so the next record survives.
+    std::string mended;
     if (!checkedTail_) {
         checkedTail_ = true;
         std::error_code sizeEc;
@@ -82,7 +98,11 @@ void DesktopAnalytics::Append(const nlohmann::json& record) {
             std::ifstream in(logPath_, std::ios::binary);
             in.seekg(static_cast<std::streamoff>(size) - 1);
             char last = 0;
-            if (in.get(last) && last != '\n') line.insert(line.begin(), '\n');
+            if (in.get(last) && last != '\n') {
+                mended = "\n";
+                mended += line;
+                line = mended;
+            }
         }
     }
     // One write per record: appends of whole lines do not interleave.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,9 +62,13 @@ class DesktopAnalytics final : public AnalyticsBackend {
     const std::filesystem::path& logPath() const { return logPath_; }
 
   private:
-    void Append(const nlohmann::json& record);
+    void AppendLevelEvent(std::string_view kind, int level);
+    // Appends one whole line, its newline included.
+    void Append(std::string_view line);
 
+    std::filesystem::path folder_;
     std::filesystem::path logPath_;
+    std::string levelLine_;
     bool checkedTail_ = false;
     bool configPending_ = false;
 };

@@ -10,20 +10,22 @@
 
 namespace engine {
 
-SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) { Load(); }
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void SettingsStore::Load() {
     data_ = nlohmann::json::object();
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
+    if (!std::filesystem::exists(path(), ec)) return;
     std::string error;
-    auto text = io::ReadFile(path_, &error);
+    auto text = io::ReadFile(path(), &error);
     std::string reason;
     if (!text) {
         reason = error;
     } else {
         try {
-            nlohmann::json parsed = io::ParseJson(*text, path_.string());
+            nlohmann::json parsed = io::ParseJson(*text, path().string());
             if (parsed.is_object()) {
                 data_ = std::move(parsed);
                 return;
@@ -33,13 +35,15 @@ void SettingsStore::Load() {
             reason = "at " + e.path() + ": " + e.reason();
         }
     }
-    std::filesystem::path aside = io::KeepAside(path_);
-    Log::Error("Settings file " + path_.string() + " is unreadable (" + reason + "); " +
+    std::filesystem::path aside = io::KeepAside(path());
+    Log::Error("Settings file " + path().string() + " is unreadable (" + reason + "); " +
                (aside.empty() ? std::string("could not move it aside") : "kept as " + aside.string()) +
                ", starting with empty settings");
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return data_.contains(key); }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return data_.contains(key);
+}
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = data_.find(key);
@@ -94,10 +98,8 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    if (path_.empty()) return true;
-    // Text that is not UTF-8 is written replaced rather than failing the whole store.
-    std::string error = io::WriteFileAtomic(
-        path_, data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (path().empty()) return true;
+    std::string error = file_.Write(text_.Line(data_, 2));
     if (!error.empty()) {
         Log::Error("Settings could not be saved: " + error);
         return false;

@@ -7,10 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonWriter.h"
+
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     SettingsStore() = default;  // in memory only
     explicit SettingsStore(std::filesystem::path file);
 
@@ -27,12 +30,13 @@ public:
 
     // Writes the file now. False (and an error line) when it could not be written.
     bool Save();
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return file_.path(); }
 
-private:
+  private:
     void Load();
 
-    std::filesystem::path path_;
+    io::AtomicFileWriter file_{{}};
+    io::JsonWriter text_;
     nlohmann::json data_ = nlohmann::json::object();
 };
 
