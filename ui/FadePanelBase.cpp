@@ -38,9 +38,7 @@ void FadePanelBase::FadeTween(float endValue, float delay, float duration, std::
         .SetId(_fadeTweenID)
         .SetDelay(delay)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-        });
+        .OnComplete(std::move(onComplete));
 }
 
 }  // namespace Orv::UI

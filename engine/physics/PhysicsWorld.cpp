@@ -39,6 +39,13 @@ bool IsDynamic(const Rigidbody* b) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {
     world.SetPoseWatcher(this);
+    // Room for a busy step's events, and the collision a first contact is delivered in, from the start.
+    constexpr size_t kEventRoom = 64;
+    events_.triggerLeaves.reserve(kEventRoom);
+    events_.triggerEnters.reserve(kEventRoom);
+    events_.collisions.reserve(kEventRoom);
+    collisionScratch_.push_back(std::make_unique<Collision>());
+    collisionScratch_.back()->contacts.reserve(1);
 }
 
 PhysicsWorld::~PhysicsWorld() {

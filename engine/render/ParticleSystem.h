@@ -77,6 +77,7 @@ class ParticleSystem : public Component {
     // Raised once the system has stopped and its particles are gone, with the Callback stop action.
     Event<> Stopped;
 
+    void OnCreate() override;
     void OnActivate() override;
     void Update() override;
 

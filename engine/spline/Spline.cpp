@@ -1,6 +1,7 @@
 #include "engine/spline/Spline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/object/Transform.h"
@@ -264,17 +265,42 @@ SplineTrigger* Spline::FindTrigger(const std::string& name) const {
 }
 
 void Spline::CheckTriggers(double from, double to, SplineFollower* follower) const {
-    std::vector<SplineTrigger*> crossed;
-    for (const auto& t : triggers_)
-        if (t->Crossed(from, to)) crossed.push_back(t.get());
-    if (crossed.empty()) return;
+    // A move crosses a trigger or two at most in play: they are ordered on the stack, and only a move
+    // across more than fit there takes the heap. A copy either way, as a raised trigger may add another.
+    constexpr size_t kOnStack = 8;
+    std::array<SplineTrigger*, kOnStack> onStack{};
+    std::vector<SplineTrigger*> onHeap;
+    size_t count = 0;
+    for (const auto& t : triggers_) {
+        if (!t->Crossed(from, to)) continue;
+        if (count < kOnStack) {
+            onStack[count] = t.get();
+        } else {
+            if (onHeap.empty()) onHeap.assign(onStack.begin(), onStack.end());
+            onHeap.push_back(t.get());
+        }
+        ++count;
+    }
+    if (count == 0) return;
     const bool forward = to > from;
-    std::stable_sort(crossed.begin(), crossed.end(),
-                     [forward](const SplineTrigger* a, const SplineTrigger* b) {
-                         return forward ? a->percent < b->percent : a->percent > b->percent;
-                     });
-    for (SplineTrigger* t : crossed)
-        World::Guard(this, "a spline trigger", [&] { t->onCross.Raise(follower); });
+    auto metFirst = [forward](const SplineTrigger* a, const SplineTrigger* b) {
+        return forward ? a->percent < b->percent : a->percent > b->percent;
+    };
+    SplineTrigger** crossed = onStack.data();
+    if (count > kOnStack) {
+        std::stable_sort(onHeap.begin(), onHeap.end(), metFirst);
+        crossed = onHeap.data();
+    } else {
+        // Insertion sort: stable, and allocates nothing, where std::stable_sort takes a buffer.
+        for (size_t i = 1; i < count; ++i) {
+            SplineTrigger* t = crossed[i];
+            size_t j = i;
+            for (; j > 0 && metFirst(t, crossed[j - 1]); --j) crossed[j] = crossed[j - 1];
+            crossed[j] = t;
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        World::Guard(this, "a spline trigger", [&] { crossed[i]->onCross.Raise(follower); });
 }
 
 }  // namespace engine

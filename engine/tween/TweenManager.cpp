@@ -64,6 +64,9 @@ TweenKey TweenManager::AddSequence() {
         seq->steps = std::move(spareSteps_.back());
         spareSteps_.pop_back();
     }
+    // Room for the few steps a sequence of the game's takes; kept when the steps are set aside for reuse.
+    constexpr size_t kStepRoom = 4;
+    if (seq->steps.capacity() < kStepRoom) seq->steps.reserve(kStepRoom);
     Record& r = NewRecord(std::move(seq));
     r.isSequence = true;
     return {this, r.serial};
@@ -157,9 +160,11 @@ void TweenManager::AdvanceSequence(Sequence& seq, float dt) {
     }
     // Steps are read by index: a callback may append to this sequence.
     while (seq.state != State::Dead && seq.current < seq.steps.size()) {
-        const Step& step = seq.steps[seq.current];
+        Step& step = seq.steps[seq.current];
         if (step.callback) {
-            const std::function<void()> callback = step.callback;
+            // Moved out, not copied: a step runs once, and a copy of a callback that holds more than a
+            // pointer or two is made on the heap.
+            const std::function<void()> callback = std::move(step.callback);
             ++seq.current;
             Invoke(callback, "sequence callback");
             continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -61,6 +63,39 @@ TEST_F(SplineFollowerTest, TriggerFiresOnceWhenCrossedInItsDirection) {
     EXPECT_TRUE(fired.empty());
     f->SetPercent(0.0, true);
     EXPECT_EQ(fired, (std::vector<std::string>{"both", "backward"}));
+}
+
+// One move across many triggers raises them in the order met, ties in the order added; a dozen is past
+// what is ordered without the heap.
+TEST_F(SplineFollowerTest, TriggersCrossedInOneMoveFireInTheOrderMet) {
+    for (int count : {3, 12}) {
+        SetUp();
+        std::vector<int> fired;
+        for (int i = 0; i < count; ++i) {
+            // Added out of order: 0.9, 0.1, 0.8, 0.2, ... with every fourth on the same point as the one
+            // before.
+            const double percent = i % 4 == 3 ? spline_->triggers().back()->percent
+                                              : (i % 2 ? 0.05 + 0.03 * i : 0.95 - 0.03 * i);
+            spline_->AddTrigger("t" + std::to_string(i), percent, SplineTriggerDirection::Both)
+                .onCross.AddListener([&fired, i](SplineFollower*) { fired.push_back(i); });
+        }
+        std::vector<int> forward(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) forward[static_cast<size_t>(i)] = i;
+        auto percentOf = [&](int i) { return spline_->triggers()[static_cast<size_t>(i)]->percent; };
+        std::stable_sort(forward.begin(), forward.end(),
+                         [&](int a, int b) { return percentOf(a) < percentOf(b); });
+        std::vector<int> backward = forward;
+        std::stable_sort(backward.begin(), backward.end(),
+                         [&](int a, int b) { return percentOf(a) > percentOf(b); });
+
+        SplineFollower* f = MakeFollower();
+        f->useTriggers = true;
+        f->Move(50.0f);
+        EXPECT_EQ(fired, forward) << count << " triggers, forward";
+        fired.clear();
+        f->Move(-50.0f);
+        EXPECT_EQ(fired, backward) << count << " triggers, backward";
+    }
 }
 
 TEST_F(SplineFollowerTest, TriggerAtTheEndFiresWhenTheFollowerStopsOnIt) {
