@@ -24,6 +24,13 @@ void JumpToEnd(tween_detail::Record& r) {
     r.elapsed = r.duration;
 }
 
+// Room for the longest ids the game makes (an instance id and a name), so a spare key that takes another
+// id keeps its storage.
+constexpr size_t kKeyRoom = 40;
+// Room for a few carriers of an id from the start (a sequence's steps often share one), kept with the
+// entry when it is set aside: a spare entry then takes the next id's carriers without growing.
+constexpr size_t kCarrierRoom = 4;
+
 void Invoke(const std::function<void()>& f, const char* what) {
     try {
         f();
@@ -56,6 +63,22 @@ TweenKey TweenManager::Insert(std::unique_ptr<Record> record, float duration, co
     r.duration = duration > 0.0f ? duration : 0.0f;
     r.invDuration = r.duration > 0.0f ? 1.0f / r.duration : std::numeric_limits<float>::infinity();
     return {this, r.serial};
+}
+
+TweenManager::TweenManager(World& world) : world_(world) {
+    // Spare id entries from the start, for about twice the ids a level keeps alive at once (up to 70 in
+    // the busiest): a level that keeps a few more alive than any before takes them rather than allocating.
+    constexpr int kSpareIdRoom = 128;
+    ids_.reserve(2 * kSpareIdRoom);
+    spareIds_.reserve(kSpareIdRoom);
+    for (int i = 0; i < kSpareIdRoom; ++i) {
+        std::string key;
+        key.reserve(kKeyRoom);
+        key = std::to_string(i);
+        const auto it = ids_.try_emplace(std::move(key)).first;
+        it->second.reserve(kCarrierRoom);
+        spareIds_.push_back(ids_.extract(it));
+    }
 }
 
 TweenKey TweenManager::AddSequence() {
@@ -380,9 +403,6 @@ void TweenManager::SetId(const TweenKey& k, std::string_view id) {
     auto it = ids_.find(id);
     if (it == ids_.end()) {
         if (spareIds_.empty()) {
-            // Room for the longest ids the game makes (an instance id and a name), so a spare key that
-            // takes another id keeps its storage.
-            constexpr size_t kKeyRoom = 40;
             std::string key;
             key.reserve(std::max(id.size(), kKeyRoom));
             key.assign(id);
@@ -393,9 +413,6 @@ void TweenManager::SetId(const TweenKey& k, std::string_view id) {
             node.key().assign(id);
             it = ids_.insert(std::move(node)).position;
         }
-        // Room for a few carriers from the start (a sequence's steps often share an id), kept with the
-        // entry when it is set aside: a spare entry then takes the next id's carriers without growing.
-        constexpr size_t kCarrierRoom = 4;
         if (it->second.capacity() < kCarrierRoom) it->second.reserve(kCarrierRoom);
     }
     it->second.push_back(r);

@@ -31,7 +31,7 @@ struct TweenKey {
 
 class TweenManager : public WorldSystem {
   public:
-    explicit TweenManager(World& world) : world_(world) {}
+    explicit TweenManager(World& world);
 
     void TweenPhase(float deltaTime) override;
 
