@@ -13,8 +13,9 @@ struct Template;
 class GateEffect : public engine::Component {
   public:
     static constexpr float SPLASH_LIFETIME = 2.5f;
-    // The most splashes a gate shows at once: one per shot at the fastest fire rate (0.2 s) over a lifetime.
-    static constexpr int MOST_SPLASHES = 13;
+    // Room for the splashes a gate shows at once: one a shot at the fastest fire rate (0.2 s) over a
+    // lifetime makes 13, but hits come unevenly (14 have been seen), so a few more.
+    static constexpr int MOST_SPLASHES = 16;
 
     // Set by the template.
     const engine::Template* SplashEffect = nullptr;

@@ -27,11 +27,15 @@ std::size_t Rounded(std::size_t size) {
 void* TakeReusedMemory(std::size_t size) {
     if (size > kLargest) return ::operator new(size);
     FreeBlock*& list = FreeList(size);
-    if (FreeBlock* block = list) {
-        list = block->next;
-        return block;
+    if (!list) {
+        // A few more than asked for: a frame that needs one more block than any before usually needs
+        // another soon, and the next ones are then on the list.
+        constexpr int kBlocksAtOnce = 4;
+        for (int i = 0; i < kBlocksAtOnce; ++i) list = new (::operator new(Rounded(size))) FreeBlock{list};
     }
-    return ::operator new(Rounded(size));
+    FreeBlock* block = list;
+    list = block->next;
+    return block;
 }
 
 void GiveBackReusedMemory(void* block, std::size_t size) {

@@ -1,8 +1,8 @@
 #pragma once
 // Memory kept for reuse, for the small blocks that are freed and made all the time (tween records, a
 // routine's frame and state, a delayed action): each size keeps the blocks it freed and hands them out
-// again, so a frame that makes them allocates nothing once as many have been made before. Larger requests
-// go to the heap. One game thread only.
+// again, so a frame that makes them allocates nothing once as many have been made before; a size with none
+// left is given a few at once. Larger requests go to the heap. One game thread only.
 #include <cstddef>
 
 namespace engine {

@@ -5,6 +5,25 @@
 
 namespace engine {
 
+namespace {
+// Room for `n`, grown by doubling as push_back grows it: assign and copy-assignment take exactly what
+// they need, so a collider count that creeps up one at a time would allocate at every new high.
+template <class T>
+void MakeRoom(std::vector<T>& v, size_t n) {
+    if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
+}
+template <class T>
+void Refill(std::vector<T>& v, size_t n, const T& value) {
+    MakeRoom(v, n);
+    v.assign(n, value);
+}
+template <class T>
+void CopyInto(std::vector<T>& v, const std::vector<T>& from) {
+    MakeRoom(v, from.size());
+    v = from;
+}
+}  // namespace
+
 void AllPairsBroadphase::FindPairs(std::vector<std::pair<int, int>>& pairs) const {
     const int n = static_cast<int>(boxes_.size());
     for (int i = 0; i < n; ++i) {
@@ -84,8 +103,8 @@ void SweepBroadphase::SortAgain(Order& order) {
 }
 
 void SweepBroadphase::RebuildAll() {
-    listed_.assign(boxes_.size(), 0);
-    at_.assign(boxes_.size(), -1);
+    Refill(listed_, boxes_.size(), char{0});
+    Refill(at_, boxes_.size(), -1);
     // Each order keeps the boxes still in it in their last order, with their new ends.
     for (Order* order : {&statics_, &movers_}) {
         const bool isStatic = order == &statics_;
@@ -180,7 +199,7 @@ void SweepBroadphase::AddPairsOf(int slot, bool skipLowerDirty) {
 void SweepBroadphase::Update(const std::vector<BroadphaseBox>& boxes, const std::vector<int>& changed) {
     // Once many boxes changed (every body moving), sorting and sweeping them all beats moving each.
     if (!built_ || boxes.size() < boxes_.size() || changed.size() * 16 > boxes.size()) {
-        boxes_ = boxes;
+        CopyInto(boxes_, boxes);
         RebuildAll();
         SweepAllPairs();
         built_ = true;
@@ -188,7 +207,7 @@ void SweepBroadphase::Update(const std::vector<BroadphaseBox>& boxes, const std:
     }
     const size_t before = boxes_.size();
     dirtySlots_.clear();
-    dirty_.assign(boxes.size(), 0);
+    Refill(dirty_, boxes.size(), char{0});
     auto markDirty = [&](size_t slot) {
         if (slot < boxes.size() && !dirty_[slot]) {
             dirty_[slot] = 1;

@@ -39,8 +39,13 @@ bool IsDynamic(const Rigidbody* b) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), frameStats_(world.frameStats()), broadphase_(std::make_unique<SweepBroadphase>()) {
     world.SetPoseWatcher(this);
-    // Room for a busy step's events, and the collision a first contact is delivered in, from the start.
-    constexpr size_t kEventRoom = 64;
+    // Room from the start for a busy step's pairs and events (a level's come to 100 or so at most), and
+    // the collision a first contact is delivered in.
+    constexpr size_t kPairRoom = 256, kEventRoom = 64;
+    candidates_.reserve(kPairRoom);
+    serialOrder_.reserve(kPairRoom);
+    for (std::vector<Pair>* pairs : {&pairs_, &solids_, &current_, &previous_, &sortScratch_})
+        pairs->reserve(kPairRoom);
     events_.triggerLeaves.reserve(kEventRoom);
     events_.triggerEnters.reserve(kEventRoom);
     events_.collisions.reserve(kEventRoom);

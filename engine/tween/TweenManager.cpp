@@ -30,6 +30,8 @@ constexpr size_t kKeyRoom = 40;
 // Room for a few carriers of an id from the start (a sequence's steps often share one), kept with the
 // entry when it is set aside: a spare entry then takes the next id's carriers without growing.
 constexpr size_t kCarrierRoom = 4;
+// Room for the few steps a sequence of the game's takes; kept when the steps are set aside for reuse.
+constexpr size_t kStepRoom = 4;
 
 void Invoke(const std::function<void()>& f, const char* what) {
     try {
@@ -66,8 +68,9 @@ TweenKey TweenManager::Insert(std::unique_ptr<Record> record, float duration, co
 }
 
 TweenManager::TweenManager(World& world) : world_(world) {
-    // Spare id entries from the start, for about twice the ids a level keeps alive at once (up to 70 in
-    // the busiest): a level that keeps a few more alive than any before takes them rather than allocating.
+    // Spare id entries and step lists from the start, for about twice the ids a level keeps alive at once
+    // (up to 70 in the busiest) and more sequences than it runs at once: a level that keeps a few more
+    // alive than any before takes them rather than allocating.
     constexpr int kSpareIdRoom = 128;
     ids_.reserve(2 * kSpareIdRoom);
     spareIds_.reserve(kSpareIdRoom);
@@ -79,6 +82,10 @@ TweenManager::TweenManager(World& world) : world_(world) {
         it->second.reserve(kCarrierRoom);
         spareIds_.push_back(ids_.extract(it));
     }
+    constexpr int kSpareStepLists = 32;
+    spareSteps_.reserve(2 * kSpareStepLists);
+    spareSteps_.resize(kSpareStepLists);
+    for (std::vector<Step>& steps : spareSteps_) steps.reserve(kStepRoom);
 }
 
 TweenKey TweenManager::AddSequence() {
@@ -87,8 +94,6 @@ TweenKey TweenManager::AddSequence() {
         seq->steps = std::move(spareSteps_.back());
         spareSteps_.pop_back();
     }
-    // Room for the few steps a sequence of the game's takes; kept when the steps are set aside for reuse.
-    constexpr size_t kStepRoom = 4;
     if (seq->steps.capacity() < kStepRoom) seq->steps.reserve(kStepRoom);
     Record& r = NewRecord(std::move(seq));
     r.isSequence = true;
