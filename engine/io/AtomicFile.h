@@ -27,6 +27,7 @@ class AtomicFileWriter {
     std::filesystem::path folder_;
     std::filesystem::path temp_;
 };
+
 // Called with the path after every file WriteFileAtomic replaced, so a host can carry the new file further
 // (the browser build copies the data folder into the browser's storage). One listener; empty: none.
 void SetReplacedFileListener(std::function<void(const std::filesystem::path&)> listener);

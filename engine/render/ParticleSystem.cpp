@@ -24,7 +24,7 @@ void ForEachOtherSystem(const ParticleSystem* self, const GameObject* go, F&& f)
 
 // Room for as many particles as one play keeps alive at once, made with the system (a pool makes its
 // effects while the level loads) rather than at its first play.
-void ParticleSystem::OnCreate() {
+void ParticleSystem::MakeRoom() {
     const float continuous = std::max(0.0f, emitter_.rate) * std::max(0.0f, emitter_.lifetime);
     const int mostAlive = std::max(0, emitter_.burst) + static_cast<int>(std::ceil(continuous)) + 1;
     particles_.reserve(static_cast<size_t>(std::clamp(mostAlive, 0, std::max(0, emitter_.maxParticles))));

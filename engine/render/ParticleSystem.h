@@ -49,7 +49,10 @@ class ParticleSystem : public Component {
   public:
     ParticleEmitter& emitter() { return emitter_; }
     const ParticleEmitter& emitter() const { return emitter_; }
-    void SetEmitter(const ParticleEmitter& e) { emitter_ = e; }
+    void SetEmitter(const ParticleEmitter& e) {
+        emitter_ = e;
+        MakeRoom();
+    }
     ParticleStopAction stopAction() const { return stopAction_; }
     void SetStopAction(ParticleStopAction a) { stopAction_ = a; }
 
@@ -77,11 +80,12 @@ class ParticleSystem : public Component {
     // Raised once the system has stopped and its particles are gone, with the Callback stop action.
     Event<> Stopped;
 
-    void OnCreate() override;
+    void OnCreate() override { MakeRoom(); }
     void OnActivate() override;
     void Update() override;
 
   private:
+    void MakeRoom();
     void Emit(int count);
     void FinishIfDone();
 

@@ -69,8 +69,8 @@ TweenKey TweenManager::Insert(std::unique_ptr<Record> record, float duration, co
 
 TweenManager::TweenManager(World& world) : world_(world) {
     // Spare id entries and step lists from the start, for about twice the ids a level keeps alive at once
-    // (up to 70 in the busiest) and more sequences than it runs at once: a level that keeps a few more
-    // alive than any before takes them rather than allocating.
+    // (68 at most in Level1, the busiest) and more sequences than it runs at once: a level that keeps a
+    // few more alive than any before takes them rather than allocating.
     constexpr int kSpareIdRoom = 128;
     ids_.reserve(2 * kSpareIdRoom);
     spareIds_.reserve(kSpareIdRoom);
@@ -190,8 +190,8 @@ void TweenManager::AdvanceSequence(Sequence& seq, float dt) {
     while (seq.state != State::Dead && seq.current < seq.steps.size()) {
         Step& step = seq.steps[seq.current];
         if (step.callback) {
-            // Moved out, not copied: a step runs once, and a copy of a callback that holds more than a
-            // pointer or two is made on the heap.
+            // Moved out, not copied: a step runs once, and copying a callback that holds a shared pointer
+            // or more than two pointers allocates.
             const std::function<void()> callback = std::move(step.callback);
             ++seq.current;
             Invoke(callback, "sequence callback");
